@@ -1,0 +1,34 @@
+#include <cstdio>
+
+#include "app/frame_loop.h"
+#include "app/options.h"
+#include "app/wiring.h"
+#include "base/error.h"
+
+namespace {
+
+constexpr int kBadSetup = 2;
+
+engine::Settings LoadSettings(const base::Path& appFolder) {
+  const base::Path file = appFolder / "settings.json";
+  engine::Settings settings = engine::Settings::Load(file);
+  if (settings.Text("CDN_URL").empty()) throw base::Error(file.string() + ": CDN_URL is required");
+  return settings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::QuitOnSignals();
+  try {
+    const std::optional<app::Options> options = app::Options::Parse(argc, argv);
+    if (!options) return 0;
+    engine::Player player({.packaged = options->app, .data = options->data}, LoadSettings(options->app));
+    app::WirePlayer();
+    app::RunFrames(player, *options);
+    return 0;
+  } catch (const std::exception& exception) {
+    std::fprintf(stderr, "slotshell: %s\n", exception.what());
+    return kBadSetup;
+  }
+}

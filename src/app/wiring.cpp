@@ -1,0 +1,24 @@
+#include "app/wiring.h"
+
+#include "desktop/device.h"
+#include "engine/types.h"
+#include "reflect/registry.h"
+#include "shell/types.h"
+
+namespace app {
+
+void DescribeAllTypes() {
+  reflect::Registry& types = reflect::Types();
+  types.Include(engine::DescribeLua);
+  types.Include(engine::DescribeScene);
+  types.Include(engine::DescribeSystem);
+  types.Include(desktop::DescribeDevice);
+  types.Include(shell::DescribeCore);
+}
+
+void WirePlayer() {
+  DescribeAllTypes();
+  desktop::InstallDevice();
+}
+
+}  // namespace app

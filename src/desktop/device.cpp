@@ -1,0 +1,18 @@
+#include "desktop/device.h"
+
+#include "desktop/android_classes.h"
+#include "desktop/journal.h"
+#include "platform/service.h"
+
+namespace desktop {
+
+void InstallDevice() {
+  engine::Slot<Journal>();  // Made before the stand-ins, so that it outlasts them.
+
+  platform::Provide<platform::JavaBridge>(std::make_shared<JavaRuntime>());
+  DefineAndroidClasses(Java());
+}
+
+JavaRuntime& Java() { return dynamic_cast<JavaRuntime&>(platform::Service<platform::JavaBridge>()); }
+
+}  // namespace desktop

@@ -1,0 +1,48 @@
+#include "desktop/device.h"
+#include "desktop/java_runtime.h"
+#include "desktop/journal.h"
+#include "engine/system/main_thread.h"
+#include "engine/system/player.h"
+#include "reflect/describe.h"
+
+namespace desktop {
+namespace {
+
+using engine::MainThread;
+using engine::Player;
+using engine::Slot;
+
+// Plain tables, so that a script can also encode them.
+reflect::Value Calls() {
+  auto calls = std::make_shared<reflect::Table>();
+  for (const Journal::Entry& entry : Slot<Journal>().Calls()) {
+    calls->Append(reflect::ToValue(std::map<std::string, reflect::Value>{
+        {"target", entry.target}, {"method", entry.method}, {"args", reflect::ToValue(entry.args)}}));
+  }
+  return calls;
+}
+
+void FailNext(const std::string& target, const std::string& method, int code) {
+  Slot<Journal>().FailNext(target, method, code);
+}
+
+}  // namespace
+
+void DescribeDevice(reflect::Registry& types) {
+  types.Static("Desktop.Device")
+      .Doc("Plays the phone, with effect from the next frame.")
+      .StaticMethod(
+          "Pause", [](bool on) { MainThread::Post([on] { Player::Current().SetPaused(on); }); }, "on")
+      .StaticMethod(
+          "Focus", [](bool on) { MainThread::Post([on] { Player::Current().SetFocused(on); }); }, "on")
+      .StaticMethod("LowMemory", [] { MainThread::Post([] { Player::Current().NotifyLowMemory(); }); })
+      .StaticMethod("Send", &SendMessageLater, "object, method, text")
+      .Doc("A message from the Java side.")
+      .StaticMethod("FailNext", &FailNext, "target, method, code")
+      .Defaults(1)
+      .Doc("The next such call fails.")
+      .StaticMethod("Calls", &Calls)
+      .Doc("The latest calls to Java and the SDKs, oldest first, as {target, method, args}.");
+}
+
+}  // namespace desktop

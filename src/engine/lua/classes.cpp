@@ -1,0 +1,336 @@
+#include "engine/lua/classes.h"
+
+#include "base/format.h"
+#include "engine/lua/values.h"
+#include "reflect/registry.h"
+
+namespace engine::lua {
+namespace {
+
+using reflect::Collection;
+using reflect::Method;
+using reflect::Object;
+using reflect::Property;
+using reflect::Type;
+using reflect::Value;
+using Overloads = std::vector<const Method*>;
+using Arguments = reflect::ValueList<24>;
+
+// Registry keys of the metatables that no type has to itself; those of instances lie under their type's address.
+constexpr char kCollectionMetatable = 0;
+constexpr char kNamespaceMetatable = 0;
+
+// The upvalue of `__index` and `__newindex`: member name to closure, to `Property` or to nested class.
+constexpr int kMembers = lua_upvalueindex(1);
+
+template <class T>
+const T& Upvalue(lua_State* state) {
+  return *static_cast<const T*>(lua_touserdata(state, lua_upvalueindex(1)));
+}
+
+void PushPointer(lua_State* state, const void* pointer) { lua_pushlightuserdata(state, const_cast<void*>(pointer)); }
+
+Box& SelfBox(lua_State* state) {
+  Box* box = Box::At(state, 1);
+  if (!box) throw base::Error("expected a native object");
+  return *box;
+}
+
+template <class T>
+T& SelfAs(lua_State* state) {
+  return dynamic_cast<T&>(*SelfBox(state).object);
+}
+
+void ReadArguments(lua_State* state, int first, Arguments& arguments) {
+  for (int index = first, last = lua_gettop(state); index <= last; ++index) {
+    arguments.Emplace([&] { return Read(state, index); });
+  }
+}
+
+[[noreturn, gnu::cold]] void RefuseSelf(lua_State* state, const reflect::Member& member) {
+  const Box* box = Box::At(state, 1);
+  if (box && box->type->IsA(*member.owner)) throw base::Error(member.FullName() + ": the object has been destroyed");
+  throw base::Error(base::Format("{0}: expected {1} before \":\", got {2}", member.FullName(), member.owner->Name(),
+                                 Read(state, 1).KindName()));
+}
+
+// The instance at index 1, for one of its members.
+Object* SelfFor(lua_State* state, const reflect::Member& member, bool acceptsDestroyed = false) {
+  if (member.isStatic) return nullptr;
+  const Box* box = Box::At(state, 1);
+  if (!box || !box->type->IsA(*member.owner)) RefuseSelf(state, member);
+  Object* self = box->object.get();
+  if (!self && !acceptsDestroyed) RefuseSelf(state, member);
+  return self;
+}
+
+int CallOverloads(lua_State* state, const Overloads& overloads, int firstArgument) {
+  Arguments arguments;
+  ReadArguments(state, firstArgument, arguments);
+  const Method& method = overloads.size() == 1 ? *overloads[0] : ChooseOverload(overloads, arguments.values());
+  reflect::Call call(SelfFor(state, method, method.acceptsDestroyed), arguments.values());
+  method.Run(call);
+  for (const Value& result : call.results.values()) Push(state, result);
+  return static_cast<int>(call.results.values().size());
+}
+
+int CallMethod(lua_State* state) {
+  const auto& overloads = Upvalue<Overloads>(state);
+  return CallOverloads(state, overloads, overloads[0]->isStatic ? 1 : 2);
+}
+
+// Lua asks `__eq` about any two userdata, and an answer is wanted rather than an error.
+int Compare(lua_State* state) {
+  if (Box::At(state, 1) && Box::At(state, 2) && Box::At(state, 1)->type == Box::At(state, 2)->type) {
+    return CallMethod(state);
+  }
+  lua_pushboolean(state, false);
+  return 1;
+}
+
+void PushClosure(lua_State* state, Overloads overloads, lua_CFunction function = Translated<CallMethod>) {
+  PushPointer(state, &Runtime::Of(state).overloadSets.emplace_back(std::move(overloads)));
+  lua_pushcclosure(state, function, 1);
+}
+
+void PushClass(lua_State* state, const Type& type);
+
+// Pushes what the type has under the key at index 2, and notes it among the members. Throws when it has nothing.
+void PushNewMember(lua_State* state, const Type& type, bool isStatic) {
+  const std::string name(PushAsText(state, 2));
+  lua_pop(state, 1);
+  const Property* property = type.FindProperty(name);
+  const Type* nested = isStatic ? reflect::Types().Find(type.name + "." + name) : nullptr;
+  if (Overloads overloads = type.FindMethods(name, isStatic); !overloads.empty()) {
+    PushClosure(state, std::move(overloads));
+  } else if (property && property->isStatic == isStatic) {
+    PushPointer(state, property);
+  } else if (const Type::Enumerator* member = type.FindEnumerator(name)) {
+    lua_pushinteger(state, member->value);
+  } else if (nested) {
+    PushClass(state, *nested);
+  } else {
+    throw base::Error(base::Format("{0} has no {1}member \"{2}\"", type.Name(), isStatic ? "static " : "", name));
+  }
+  lua_pushvalue(state, 2);
+  lua_pushvalue(state, -2);
+  lua_rawset(state, kMembers);
+}
+
+// Answers the Lua type of what it pushed.
+template <bool kStatic>
+int PushMember(lua_State* state) {
+  lua_pushvalue(state, 2);
+  if (const int found = lua_rawget(state, kMembers); found != LUA_TNIL) return found;
+  PushNewMember(state, kStatic ? SelfAs<Type>(state) : *SelfBox(state).type, kStatic);
+  return lua_type(state, -1);
+}
+
+// The getter or setter behind a number in square brackets; empty for any other key.
+Overloads IndexerFor(lua_State* state, std::string_view name) {
+  return lua_type(state, 2) == LUA_TNUMBER ? SelfBox(state).type->FindMethods(name) : Overloads();
+}
+
+template <bool kStatic>
+int GetMember(lua_State* state) {
+  if (const Overloads indexer = IndexerFor(state, "[]"); !indexer.empty()) return CallOverloads(state, indexer, 2);
+  if (PushMember<kStatic>(state) == LUA_TLIGHTUSERDATA) {
+    const auto& property = *static_cast<const Property*>(lua_touserdata(state, -1));
+    Push(state, property.Get(SelfFor(state, property)));
+  }
+  return 1;
+}
+
+template <bool kStatic>
+int SetMember(lua_State* state) {
+  if (const Overloads indexer = IndexerFor(state, "[]="); !indexer.empty()) return CallOverloads(state, indexer, 2);
+  if (PushMember<kStatic>(state) != LUA_TLIGHTUSERDATA) {
+    const Type& type = kStatic ? SelfAs<Type>(state) : *SelfBox(state).type;
+    throw base::Error(base::Format("{0}.{1}: is read-only", type.Name(), PushAsText(state, 2)));
+  }
+  const auto& property = *static_cast<const Property*>(lua_touserdata(state, -1));
+  property.Set(SelfFor(state, property), Read(state, 3));
+  return 0;
+}
+
+int Construct(lua_State* state) {
+  const Type& type = SelfAs<Type>(state);
+  if (type.constructors.empty()) throw base::Error(type.Name() + " cannot be constructed");
+  Overloads overloads;
+  for (const Method& constructor : type.constructors) overloads.push_back(&constructor);
+  return CallOverloads(state, overloads, 2);
+}
+
+int CallFunction(lua_State* state) {
+  auto* function = dynamic_cast<reflect::Function*>(SelfBox(state).object.get());
+  if (!function) throw base::Error(SelfBox(state).type->Name() + " cannot be called");
+  Arguments arguments;
+  ReadArguments(state, 2, arguments);
+  Push(state, function->Call(arguments.values()));
+  return 1;
+}
+
+int ToString(lua_State* state) {
+  PushText(state, Read(state, 1).ToString());
+  return 1;
+}
+
+// A finalizer of the script's own may still reach the box, so it is emptied rather than destructed.
+int Collect(lua_State* state) {
+  if (Box* box = Box::At(state, 1)) box->object = {};
+  return 0;
+}
+
+int GetItem(lua_State* state) {
+  Push(state, SelfAs<Collection>(state).Get(Read(state, 2)));
+  return 1;
+}
+
+int SetItem(lua_State* state) {
+  SelfAs<Collection>(state).Set(Read(state, 2), Read(state, 3));
+  return 0;
+}
+
+int Length(lua_State* state) {
+  Push(state, SelfAs<Collection>(state).Length());
+  return 1;
+}
+
+// Upvalues: the keys and values in turn, and how many of them have been given.
+int NextEntry(lua_State* state) {
+  const lua_Integer given = lua_tointeger(state, lua_upvalueindex(2));
+  lua_pushinteger(state, given + 2);
+  lua_replace(state, lua_upvalueindex(2));
+  lua_geti(state, lua_upvalueindex(1), given + 1);
+  lua_geti(state, lua_upvalueindex(1), given + 2);
+  return 2;
+}
+
+// Walks the entries as they are now, in the collection's own order, so the loop may change it.
+int Pairs(lua_State* state) {
+  lua_newtable(state);
+  lua_Integer count = 0;
+  for (const auto& [key, value] : SelfAs<Collection>(state).Entries()) {
+    for (const Value* part : {&key, &value}) {
+      Push(state, *part);
+      lua_rawseti(state, -2, ++count);
+    }
+  }
+  lua_pushinteger(state, 0);
+  lua_pushcclosure(state, NextEntry, 2);
+  return 1;
+}
+
+// Pushes a metatable for boxes, with these functions sharing an empty table of members.
+void PushMetatable(lua_State* state, std::initializer_list<luaL_Reg> functions) {
+  lua_newtable(state);
+  lua_pushboolean(state, false);
+  lua_setfield(state, -2, "__metatable");
+  lua_pushcfunction(state, Collect);
+  lua_setfield(state, -2, "__gc");
+  lua_pushcfunction(state, Translated<ToString>);
+  lua_setfield(state, -2, "__tostring");
+  lua_newtable(state);
+  for (const luaL_Reg& function : functions) {
+    lua_pushvalue(state, -1);
+    lua_pushcclosure(state, function.func, 1);
+    lua_setfield(state, -3, function.name);
+  }
+  lua_pop(state, 1);
+}
+
+void PushInstanceMetatable(lua_State* state, const Type& type) {
+  if (lua_rawgetp(state, LUA_REGISTRYINDEX, &type) != LUA_TNIL) return;
+  lua_pop(state, 1);
+  PushMetatable(state, {{"__index", Translated<GetMember<false>>},
+                        {"__newindex", Translated<SetMember<false>>},
+                        {"__call", Translated<CallFunction>}});
+  for (const Method& method : type.methods) {
+    if (!method.name.starts_with("__")) continue;
+    PushText(state, method.name);
+    PushClosure(state, type.FindMethods(method.name, true),
+                method.name == "__eq" ? Translated<Compare> : Translated<CallMethod>);
+    lua_rawset(state, -3);
+  }
+  lua_pushvalue(state, -1);
+  lua_rawsetp(state, LUA_REGISTRYINDEX, &type);
+}
+
+// A class is a box around its type, so it also serves wherever a type is asked for.
+void PushClass(lua_State* state, const Type& type) {
+  Box::PushNew(state, const_cast<Type&>(type), reflect::TypeOf<Type>());
+  PushMetatable(state, {{"__index", Translated<GetMember<true>>},
+                        {"__newindex", Translated<SetMember<true>>},
+                        {"__call", Translated<Construct>}});
+  lua_setmetatable(state, -2);
+}
+
+// A namespace is a table that fills itself. Its prefix, with the closing dot, lies under the key `true`.
+void PushNamespace(lua_State* state, const std::string& prefix) {
+  lua_newtable(state);
+  lua_pushboolean(state, true);
+  PushText(state, prefix);
+  lua_rawset(state, -3);
+  lua_rawgetp(state, LUA_REGISTRYINDEX, &kNamespaceMetatable);
+  lua_setmetatable(state, -2);
+}
+
+int GetFromNamespace(lua_State* state) {
+  luaL_checktype(state, 1, LUA_TTABLE);
+  lua_pushboolean(state, true);
+  lua_rawget(state, 1);
+  std::string name(PushAsText(state, -1));
+  name += PushAsText(state, 2);
+  if (const Type* type = reflect::Types().Find(name)) {
+    PushClass(state, *type);
+  } else if (reflect::Types().IsNamespace(name)) {
+    PushNamespace(state, name + ".");
+  } else {
+    throw base::Error("CS." + name + " is neither a class nor a namespace");
+  }
+  lua_pushvalue(state, 2);
+  lua_pushvalue(state, -2);
+  lua_rawset(state, 1);
+  return 1;
+}
+
+// The type of a class, or of an instance.
+int TypeOf(lua_State* state) {
+  const Value value = Read(state, 1);
+  if (!Box::At(state, 1)) throw base::Error("typeof: expected a class, got " + value.KindName());
+  Push(state, value.As<Type>() ? value : reflect::ToValue(*Box::At(state, 1)->type));
+  return 1;
+}
+
+}  // namespace
+
+void OpenClasses(lua_State* state) {
+  PushMetatable(state, {{"__index", Translated<GetItem>},
+                        {"__newindex", Translated<SetItem>},
+                        {"__len", Translated<Length>},
+                        {"__pairs", Translated<Pairs>}});
+  lua_rawsetp(state, LUA_REGISTRYINDEX, &kCollectionMetatable);
+
+  lua_newtable(state);
+  lua_pushcfunction(state, Translated<GetFromNamespace>);
+  lua_setfield(state, -2, "__index");
+  lua_rawsetp(state, LUA_REGISTRYINDEX, &kNamespaceMetatable);
+
+  PushNamespace(state, "");
+  lua_setglobal(state, "CS");
+  lua_register(state, "typeof", Translated<TypeOf>);
+}
+
+void PushInstance(lua_State* state, Object& object) {
+  const Type& type = reflect::Types().Of(object);
+  if (dynamic_cast<Collection*>(&object)) {
+    lua_rawgetp(state, LUA_REGISTRYINDEX, &kCollectionMetatable);
+  } else {
+    PushInstanceMetatable(state, type);
+  }
+  Box::PushNew(state, object, type);
+  lua_insert(state, -2);
+  lua_setmetatable(state, -2);
+}
+
+}  // namespace engine::lua

@@ -1,0 +1,12 @@
+// The descriptions of the shell's folders.
+#pragma once
+
+namespace reflect {
+class Registry;
+}
+
+namespace shell {
+
+void DescribeCore(reflect::Registry& types);
+
+}  // namespace shell
