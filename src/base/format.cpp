@@ -23,10 +23,15 @@ std::string Shortest(std::floating_point auto number) {
   return ReplaceAll(std::string_view(buffer.begin(), end), "e", "E");
 }
 
-std::string WithGroups(std::string digits) {
+std::string WithGroups(std::string_view digits) {
   const size_t first = digits.starts_with('-') ? 1 : 0;
-  for (size_t end = std::min(digits.find('.'), digits.size()); end > first + 3; end -= 3) digits.insert(end - 3, ",");
-  return digits;
+  const size_t wholeEnd = std::min(digits.find('.'), digits.size());
+  std::string grouped(digits.substr(0, first));
+  for (size_t at = first; at < wholeEnd; ++at) {
+    if (at > first && (wholeEnd - at) % 3 == 0) grouped += ',';
+    grouped += digits[at];
+  }
+  return grouped.append(digits.substr(wholeEnd));
 }
 
 template <class Number>
