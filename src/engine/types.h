@@ -8,6 +8,7 @@ class Registry;
 namespace engine {
 
 void DescribeLua(reflect::Registry& types);
+void DescribeRender(reflect::Registry& types);
 void DescribeScene(reflect::Registry& types);
 void DescribeSystem(reflect::Registry& types);
 
