@@ -9,6 +9,7 @@ namespace app {
 
 void DescribeAllTypes() {
   reflect::Registry& types = reflect::Types();
+  types.Include(engine::DescribeContent);
   types.Include(engine::DescribeLua);
   types.Include(engine::DescribeRender);
   types.Include(engine::DescribeScene);
