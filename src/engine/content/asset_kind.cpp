@@ -45,7 +45,8 @@ AssetKind KindOf(std::string_view entryName) {
 std::optional<AssetForm> FormFor(AssetKind kind, const reflect::Type* type) {
   if (!type) return AssetForm::Natural;
   if (type == &reflect::TypeOf<TextAsset>()) return kind == AssetKind::Text ? AssetForm::Natural : AssetForm::Bytes;
-  if (type == &reflect::TypeOf<Sprite>()) return kind == AssetKind::Image ? std::optional(AssetForm::Sprite) : std::nullopt;
+  if (type == &reflect::TypeOf<Sprite>())
+    return kind == AssetKind::Image ? std::optional(AssetForm::Sprite) : std::nullopt;
   const reflect::Type* natural = NaturalType(kind);
   if (natural && !natural->IsA(*type)) return std::nullopt;
   return AssetForm::Natural;

@@ -51,9 +51,8 @@ class Copying {
     auto table = std::make_shared<reflect::Table>();
     int64_t expected = 1;
     const auto entries = collection->Entries();
-    const bool isList = std::ranges::all_of(entries, [&](const auto& entry) {
-      return entry.first.integer() && *entry.first.integer() == expected++;
-    });
+    const bool isList = std::ranges::all_of(
+        entries, [&](const auto& entry) { return entry.first.integer() && *entry.first.integer() == expected++; });
     for (const auto& [key, item] : entries) isList ? table->Append(Remap(item)) : table->Add(key, Remap(item));
     return table;
   }

@@ -26,7 +26,8 @@ class Reading {
     const std::string where = parentPath.empty() ? "the root" : parentPath;
     if (!node.is_object()) Fail(where, "expected an object, got " + std::string(node.type_name()));
     for (const auto& [key, value] : node.items()) {
-      static const std::set<std::string, std::less<>> kKeys = {"name", "id", "active", "layer", "components", "children"};
+      static const std::set<std::string, std::less<>> kKeys = {"name",  "id",         "active",
+                                                               "layer", "components", "children"};
       if (!kKeys.contains(key)) Fail(where, "unknown key \"" + key + "\"");
     }
     const std::string name = Text(node, "name", defaultName, where);
@@ -150,7 +151,9 @@ std::vector<std::shared_ptr<SceneObject>> ReadTemplates(const Json& roots, const
 }
 
 std::shared_ptr<Asset> ReadDataAsset(const Json& json, const std::string& asset, const AssetResolver& assets) {
-  const auto fail = [&](const std::string& reason) -> std::shared_ptr<Asset> { throw base::Error(asset + ": " + reason); };
+  const auto fail = [&](const std::string& reason) -> std::shared_ptr<Asset> {
+    throw base::Error(asset + ": " + reason);
+  };
   if (!json.is_object()) return fail("expected an object with \"type\" and \"fields\"");
   for (const auto& [key, value] : json.items()) {
     if (key != "type" && key != "fields") return fail("unknown key \"" + key + "\"");

@@ -38,7 +38,8 @@ void DescribeAssets(reflect::Registry& types) {
   types.Class<SceneAsset, Asset>("Engine.SceneAsset")
       .Doc("A scene from content.")
       .StaticMethod(
-          "LoadByName", [](std::string_view name, bool additive) { return SceneAsset::LoadByName(name, Mode(additive)); },
+          "LoadByName",
+          [](std::string_view name, bool additive) { return SceneAsset::LoadByName(name, Mode(additive)); },
           "name, additive")
       .Defaults(false)
       .Doc("From the open bundles, at the end of the frame. False when none has it.")

@@ -12,6 +12,9 @@ namespace {
 constexpr uint64_t kMaxDeflateRatio = 1032;
 constexpr uint64_t kDeflateSlack = 1024;
 
+// The end record alone; libzip would take fewer bytes, even none, for an empty archive.
+constexpr uint64_t kMinLength = 22;
+
 std::string ErrorText(zip_error_t& error) {
   std::string text = zip_error_strerror(&error);
   zip_error_fini(&error);
@@ -30,6 +33,7 @@ std::unique_ptr<ZipArchive> ZipArchive::OpenFile(const base::Path& file) {
   std::error_code failure;
   const uintmax_t length = std::filesystem::file_size(file, failure);
   if (failure) throw base::Error(file.string() + " cannot be read: " + failure.message());
+  if (length < kMinLength) throw base::Error(file.string() + " is too short to be a ZIP archive");
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_file_create(file.c_str(), 0, -1, &error);
@@ -41,6 +45,7 @@ std::unique_ptr<ZipArchive> ZipArchive::OpenFile(const base::Path& file) {
 }
 
 std::unique_ptr<ZipArchive> ZipArchive::OpenBytes(std::shared_ptr<const std::string> bytes) {
+  if (bytes->size() < kMinLength) throw base::Error("The bytes are too few to be a ZIP archive");
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes->data(), bytes->size(), 0, &error);
