@@ -8,5 +8,6 @@ class Registry;
 namespace shell {
 
 void DescribeCore(reflect::Registry& types);
+void DescribeAssetManager(reflect::Registry& types);
 
 }  // namespace shell
