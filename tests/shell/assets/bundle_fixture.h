@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/manifest.h"
 #include "engine/content/text_asset.h"
@@ -17,9 +19,16 @@ class BundleTest : public support::PlayerTest {
  protected:
   // Each asset's text is its path. The bundle is `name` + ".assetbundle" and the map knows its assets.
   void Bundle(const std::string& name, std::initializer_list<std::string> paths) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const std::string& path : paths) entries.emplace_back(path, path);
+    BundleWith(name, entries);
+  }
+
+  // Paths and their contents.
+  void BundleWith(const std::string& name, const std::vector<std::pair<std::string, std::string>>& entries) {
     engine::ZipWriter writer;
-    for (const std::string& path : paths) {
-      writer.Add(AssetRequest::PathPrefix + path, path);
+    for (const auto& [path, content] : entries) {
+      writer.Add(AssetRequest::PathPrefix + path, content);
       _map += name + "," + Assets::ComputeMD5(path, 16) + "\n";
     }
     base::ReplaceFile(folders.packaged / "assetbundles" / (name + ".assetbundle"), writer.Finish());

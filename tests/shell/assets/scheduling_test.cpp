@@ -1,5 +1,6 @@
 #include "bundle_fixture.h"
 #include "engine/scene/asset.h"
+#include "shell/assets/scene_asset_request.h"
 
 namespace shell {
 namespace {
@@ -196,6 +197,34 @@ TEST_F(SchedulingTest, BundleNamesStayInTheirFolders) {
   ASSERT_TRUE(outside);
   EXPECT_THAT(outside->error, EndsWith(" LoadFromFile failed."));
   EXPECT_THAT(TakeErrors(), ElementsAre("bundle == null", "A bundle name leaves its folder: ../data/preferences.json"));
+}
+
+TEST_F(SchedulingTest, ScenesComeFromTheirBundlesAndGoWhenReplaced) {
+  BundleWith("levels", {{"Scenes/Bonus.scene", R"({"roots": [{"name": "BonusRoot"}]})"},
+                        {"Scenes/Hud.scene", R"({"roots": [{"name": "HudRoot"}]})"},
+                        {"Scenes/Lobby.scene", R"({"roots": [{"name": "LobbyRoot"}]})"}});
+  Start();
+  const auto bonus = Assets::LoadSceneAsync("Scenes/Bonus.scene", false);
+  const auto hud = Assets::LoadSceneAsync("Scenes/Hud.scene", true);
+  ASSERT_TRUE(StepUntil([&] { return bonus->isDone() && hud->isDone(); }));
+  EXPECT_EQ(bonus->error, "");
+  EXPECT_TRUE(engine::SceneObject::Find("BonusRoot"));
+  EXPECT_TRUE(engine::SceneObject::Find("HudRoot"));
+  EXPECT_THAT(Assets::DumpAssets(), testing::StartsWith("Scene:Bonus\nAdditive:1\n\tHud\n"));
+
+  const auto lobby = Assets::LoadSceneAsync("Scenes/Lobby.scene", false);
+  ASSERT_TRUE(StepUntil([&] { return lobby->isDone(); }));
+  Step(2);
+  EXPECT_EQ(bonus->loadState(), LoadState::Unload);
+  EXPECT_FALSE(engine::SceneObject::Find("BonusRoot"));
+  EXPECT_TRUE(engine::SceneObject::Find("LobbyRoot"));
+  EXPECT_TRUE(IsOpen("levels.assetbundle")) << "the lobby holds it";
+
+  Assets::UnloadScene(*lobby);
+  Assets::UnloadScene(*hud);
+  Step(2);
+  EXPECT_FALSE(engine::SceneObject::Find("LobbyRoot"));
+  EXPECT_FALSE(IsOpen("levels.assetbundle"));
 }
 
 }  // namespace
