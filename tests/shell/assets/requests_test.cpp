@@ -1,4 +1,5 @@
 #include "bundle_fixture.h"
+#include "engine/content/asset_bundle.h"
 #include "engine/scene/scene_object.h"
 
 namespace shell {
@@ -66,6 +67,33 @@ TEST_F(RequestsTest, ScriptsHoldAndReadRequests) {
     expect({heard, request.progress, request:MoveNext(), request.bundle.name, #request.children}, {"a.txt", 1, false, "b.assetbundle", 0})
     request:Release()
     expect(request:IsUnused(), true))");
+}
+
+TEST_F(RequestsTest, AFileAddressOpensInTheBackground) {
+  Bundle("b", {"a.txt"});
+  Start();
+  Assets::settings().basePath = "file://" + (folders.packaged / "assetbundles").string() + "/";
+  const auto bundle = Assets::LoadBundleAsync("b.assetbundle");
+  ASSERT_TRUE(dynamic_cast<WebBundleRequest*>(bundle.get()));
+  ASSERT_TRUE(StepUntil([&] { return bundle->isDone(); }));
+  EXPECT_EQ(bundle->error, "");
+  ASSERT_TRUE(bundle->assetBundle());
+  EXPECT_TRUE(bundle->assetBundle()->Contains("Assets/AssetsPackage/a.txt"));
+}
+
+TEST_F(RequestsTest, DevelopmentLoadsPlainFilesThroughTheLoader) {
+  Start();
+  const std::string file = (folders.packaged / "loose.txt").string();
+  base::ReplaceFile(file, "loose");
+  Assets::Settings& settings = Assets::settings();
+  settings.development = true;
+  settings.assetLoader = [](const std::string& path, const reflect::Type&) -> std::shared_ptr<reflect::Object> {
+    return std::make_shared<engine::TextAsset>(*base::ReadFile(path));
+  };
+  const auto loose = Load(file);
+  EXPECT_EQ(TextOf(*loose), "loose");
+  EXPECT_EQ(Load(file + ".gone")->error, "error! file not exist:" + file + ".gone");
+  TakeErrors();
 }
 
 }  // namespace
