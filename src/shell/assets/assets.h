@@ -64,11 +64,10 @@ class Assets final : public engine::Component {
   };
   static Settings& settings();
 
-  // Set up
-
   // Takes the settings that are still empty from the player, makes the component on its first call and parses the
   // map. Throws `base::Error` for a key that the map repeats.
   static void Initialize(std::string_view content, int max);
+  // For a start that waits for downloads of its own; this shell has none, so it does nothing and never calls back.
   static void Initialize(const base::Callback<void(const std::string& error)>& /*completed*/) {}
 
   // Empty for a platform without bundles of its own.
@@ -87,7 +86,6 @@ class Assets final : public engine::Component {
   }
 
   // The asset map: one line per asset, the bundle's name without ".assetbundle", a comma and the asset's key.
-
   static bool UseMappingShortV2() { return true; }
 
   // Replaces the map. A line without a comma, or with nothing after it, is logged and skipped; a repeated key throws
@@ -111,7 +109,6 @@ class Assets final : public engine::Component {
   static std::vector<std::string> GetChildren(const std::string& bundle);
 
   // What the update check shares with the rest of the shell.
-
   static std::shared_ptr<engine::AssetBundleManifest>& Manifest();
   static std::shared_ptr<AssetBundleCrcInfo>& RemoteCrcInfo();
   static std::shared_ptr<AssetBundleCrcInfo>& LocalCrcInfo();
@@ -125,7 +122,6 @@ class Assets final : public engine::Component {
   static const std::string& YUANDUAN_CRC_LIST_FILE_PATH();
 
   // Loads and unloads. Each load adds a reference to the request that it answers and each unload takes one back.
-
   static std::shared_ptr<AssetRequest> LoadAsset(const std::string& path, const reflect::Type& type);
   static std::shared_ptr<AssetRequest> LoadAssetAsync(const std::string& path, const reflect::Type& type);
 

@@ -75,8 +75,13 @@ void StepBundles() {
     if (state.LoadingBundles.Contains(*request) && !request->Update()) state.LoadingBundles.Remove(*request);
   }
 
+  // Gathered first: what the residency query and the log reach may open bundles.
+  std::vector<std::shared_ptr<BundleRequest>> idle;
   for (const auto& [name, request] : state.BundleRequests) {
-    if (!request->isDone() || !request->IsUnused() || (state.isResident && state.isResident(name))) continue;
+    if (request->isDone() && request->IsUnused()) idle.push_back(request);
+  }
+  for (const std::shared_ptr<BundleRequest>& request : idle) {
+    if (state.isResident && state.isResident(request->name)) continue;
     if (state.UnusedBundles.Add(request)) Assets::Log("@halvane 放入UnusedBundles列表: [" + request->url + "]");
   }
 
