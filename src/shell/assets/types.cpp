@@ -1,8 +1,10 @@
 #include "shell/types.h"
 
 #include "reflect/describe.h"
+#include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/bundle_crc_list.h"
 #include "shell/assets/file_path_utils.h"
+#include "shell/core/describe_manager.h"
 
 namespace shell {
 
@@ -28,6 +30,16 @@ void DescribeAssetsHotUpdate(reflect::Registry& types) {
       .StaticMethod("SaveDownloadedFile", &FilePathUtils::SaveDownloadedFile, "fileName, cachePath, itemInfo")
       .Defaults(reflect::Value())
       .Doc("Moves a checked download into place and records it in the list of installed bundles.");
+
+  DescribeManager<AssetBundleManager>(types, "AssetBundles.AssetBundleManager",
+                                      "The door to content bundles for scripts, localization and the Lua host.")
+      .Method("SetAssetBundleResident", &AssetBundleManager::SetAssetBundleResident, "name, resident")
+      .Doc("A resident bundle stays open while nobody holds it.")
+      .Method("SetAssetBundlesResident", &AssetBundleManager::SetAssetBundlesResident, "names, resident")
+      .Method("IsBundleResident", &AssetBundleManager::IsBundleResident, "name")
+      .Doc("Always true for \"lua.assetbundle\".")
+      .Method("Cleanup", &AssetBundleManager::Cleanup)
+      .Doc("A routine that forgets every resident bundle.");
 }
 
 }  // namespace shell
