@@ -9,7 +9,9 @@ namespace app {
 
 void DescribeAllTypes() {
   reflect::Registry& types = reflect::Types();
+  types.Include(engine::DescribeContent);
   types.Include(engine::DescribeLua);
+  types.Include(engine::DescribeRender);
   types.Include(engine::DescribeScene);
   types.Include(engine::DescribeSystem);
   types.Include(desktop::DescribeDevice);
