@@ -17,6 +17,7 @@ void DescribeAllTypes() {
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
   types.Include(shell::DescribeAssetManager);
+  types.Include(shell::DescribeAssetsHotUpdate);
 }
 
 void WirePlayer() {

@@ -9,5 +9,6 @@ namespace shell {
 
 void DescribeCore(reflect::Registry& types);
 void DescribeAssetManager(reflect::Registry& types);
+void DescribeAssetsHotUpdate(reflect::Registry& types);
 
 }  // namespace shell
