@@ -41,6 +41,8 @@ T& SelfAs(lua_State* state) {
   return dynamic_cast<T&>(*SelfBox(state).object);
 }
 
+// The helpers that are always inlined lie on the path of every bound call, where a call of their own would cost as
+// much as the work in them.
 [[gnu::always_inline]] inline void ReadArguments(lua_State* state, int first, Arguments& arguments) {
   for (int index = first, last = lua_gettop(state); index <= last; ++index) {
     arguments.Emplace([&] { return Read(state, index); });
