@@ -1,9 +1,9 @@
 #include <lz4.h>
 
-#include "../engine/content/content_fixture.h"
 #include "base/digest.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/content/content_fixture.h"
 #include "engine/content/manifest.h"
 #include "engine/content/text_asset.h"
 #include "support/process.h"
