@@ -37,8 +37,9 @@ struct Bundle {
   std::string bytes;
 };
 
+// Deflating these gains little and costs each read: they are packed already, scripts included.
 bool IsPacked(const std::string& path) {
-  for (const std::string_view extension : {".png", ".jpg", ".jpeg", ".ogg", ".mp3"}) {
+  for (const std::string_view extension : {".png", ".jpg", ".jpeg", ".ogg", ".mp3", ".lua.bytes"}) {
     if (path.ends_with(extension)) return true;
   }
   return false;
