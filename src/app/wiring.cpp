@@ -14,6 +14,7 @@ void DescribeAllTypes() {
   types.Include(engine::DescribeSystem);
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
+  types.Include(shell::DescribeNetTcp);
 }
 
 void WirePlayer() {
