@@ -59,8 +59,8 @@ int64_t MemoryStream::Read(reflect::ByteArray& destination, int64_t offset, int6
 
 void MemoryStream::WriteByte(uint8_t byte) { Take(1)[0] = static_cast<char>(byte); }
 
-void MemoryStream::Write(const reflect::ByteArray& source, int64_t offset, int64_t count) {
-  const std::span<char> from = const_cast<reflect::ByteArray&>(source).Slice(offset, count);
+void MemoryStream::Write(reflect::ByteArray& source, int64_t offset, int64_t count) {
+  const std::span<char> from = source.Slice(offset, count);
   const std::span<char> to = Take(count);
   std::memmove(to.data(), from.data(), from.size());
 }

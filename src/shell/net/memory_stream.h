@@ -23,7 +23,7 @@ class MemoryStream final : public reflect::Object {
   // Up to `count` bytes into `destination` from `offset`; answers how many there were.
   int64_t Read(reflect::ByteArray& destination, int64_t offset, int64_t count);
   void WriteByte(uint8_t byte);
-  void Write(const reflect::ByteArray& source, int64_t offset, int64_t count);
+  void Write(reflect::ByteArray& source, int64_t offset, int64_t count);
 
   // Exactly `count` bytes, or an error that leaves the position where it was.
   std::span<char> Take(int64_t count);

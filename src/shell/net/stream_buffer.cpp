@@ -47,9 +47,8 @@ void StreamBuffer::ClearBuffer() {
   std::memset(storage.data(), 0, storage.size());
 }
 
-void StreamBuffer::CopyFrom(const reflect::ByteArray& source, int64_t sourceOffset, int64_t bufferOffset,
-                            int64_t count) {
-  const std::span<char> from = const_cast<reflect::ByteArray&>(source).Slice(sourceOffset, count);
+void StreamBuffer::CopyFrom(reflect::ByteArray& source, int64_t sourceOffset, int64_t bufferOffset, int64_t count) {
+  const std::span<char> from = source.Slice(sourceOffset, count);
   std::memmove(Storage().Slice(bufferOffset, count).data(), from.data(), from.size());
 }
 

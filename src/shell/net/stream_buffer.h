@@ -32,7 +32,7 @@ class StreamBuffer final : public reflect::Object {
   void SetPosition(int64_t position) { memStream()->SetPosition(position); }
 
   void ClearBuffer();
-  void CopyFrom(const reflect::ByteArray& source, int64_t sourceOffset, int64_t bufferOffset, int64_t count);
+  void CopyFrom(reflect::ByteArray& source, int64_t sourceOffset, int64_t bufferOffset, int64_t count);
   void CopyTo(reflect::ByteArray& destination, int64_t bufferOffset, int64_t destinationOffset, int64_t count);
 
   // The storage itself.

@@ -112,7 +112,7 @@ void RkTcpNetwork::OnMsgRead() {
     key = mScrambleKey;
   }
 
-  const char* buffer = receiveStreamBuffer->GetBuffer()->data();
+  char* const buffer = receiveStreamBuffer->GetBuffer()->data();
   int position = 0;
   std::optional<int32_t> negative;
   // Lengths are compared in 64 bits: a header near the largest length must not wrap around.
@@ -130,7 +130,7 @@ void RkTcpNetwork::OnMsgRead() {
   // What was taken leaves the buffer at once, so that no body is queued twice.
   if (position > 0) {
     bufferCurLen -= position;
-    std::memmove(receiveStreamBuffer->GetBuffer()->data(), buffer + position, bufferCurLen);
+    std::memmove(buffer, buffer + position, bufferCurLen);
   }
   if (negative) throw base::Error(base::Format("Receive from server a frame of negative length:{0}", *negative));
 }

@@ -42,7 +42,8 @@ class RkTcpNetwork final : public RkNetworkBase {
   // After a connect, a failed send and on `StartAllThread`: the heartbeat count and the queued frames start afresh.
   void ResetSendState();
   void ResetSendStateLocked();
-  // Queues the body of `length` bytes at `start` in the receive buffer; a body that cannot be taken is logged.
+  // Queues the body of `length` bytes at `start` in the receive buffer. One that cannot be unscrambled is logged and
+  // dropped, and the bodies after it go on.
   void TakeBody(int start, int length, const ScrambleKey& key);
   int FailSend(SocketStatus code, const std::exception& error);
 

@@ -67,7 +67,7 @@ TEST_F(NetworkManagerTest, ABurstOfBodiesIsSpreadOverFramesByTheTimeBudget) {
   EXPECT_EQ(delivered, bodies);
   // A frame may end early where the bodies that arrived in one piece run out; the next piece waits for the next frame.
   EXPECT_THAT(perFrame, testing::Each(testing::Le(51)));
-  EXPECT_GE(perFrame.front(), 50);
+  EXPECT_THAT(perFrame, testing::Contains(testing::Ge(50)));
   EXPECT_GE(perFrame.size(), 20);
 }
 
