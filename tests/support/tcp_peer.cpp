@@ -79,6 +79,12 @@ void TcpPeer::Close() {
   if (_descriptor >= 0) close(std::exchange(_descriptor, -1));
 }
 
+void TcpPeer::Reset() {
+  const linger abrupt{.l_onoff = 1, .l_linger = 0};
+  setsockopt(_descriptor, SOL_SOCKET, SO_LINGER, &abrupt, sizeof(abrupt));
+  Close();
+}
+
 TcpServer::TcpServer() : _descriptor(ListeningSocket(true, _port)) {}
 
 TcpServer::~TcpServer() { close(_descriptor); }

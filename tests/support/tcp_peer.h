@@ -28,6 +28,8 @@ class TcpPeer {
   // Whether the other end closes, rather than sending anything, within 30 seconds.
   bool WaitForClose();
   void Close();
+  // Closes at once, with a reset in place of the orderly goodbye.
+  void Reset();
 
  private:
   int _descriptor;

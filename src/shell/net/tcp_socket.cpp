@@ -25,7 +25,7 @@ timeval ToTimeval(std::chrono::milliseconds duration) {
 }  // namespace
 
 std::vector<SocketAddress> TcpSocket::Resolve(const std::string& host, int port) {
-  const addrinfo hints{.ai_flags = AI_ADDRCONFIG, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+  const addrinfo hints{.ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
   addrinfo* found = nullptr;
   const int failure = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
   if (failure != 0) throw base::Error("cannot resolve \"" + host + "\": " + gai_strerror(failure));
