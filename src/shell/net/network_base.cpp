@@ -65,7 +65,6 @@ void RkNetworkBase::EndWorker() {
   if (!mSubThread.joinable()) return;
   mRunning = false;
   mSubThread.join();
-  mSubThread = {};
 }
 
 void RkNetworkBase::Close() {
