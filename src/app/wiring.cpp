@@ -18,6 +18,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeCore);
   types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
+  types.Include(shell::DescribeNetTcp);
 }
 
 void WirePlayer() {
