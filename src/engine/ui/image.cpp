@@ -116,16 +116,18 @@ void Image::AddRadial(UIMesh& mesh, const Rect& area, const Rect& uv, float amou
     if (along > 0 && along < std::abs(sweep)) rim.emplace_back(along, center + sign * half);
   }
   std::ranges::sort(rim, {}, &std::pair<float, Vector2>::first);
+  // Two slices of the fan make a quad; a slice left over is split at its rim's midpoint, so that no triangle is
+  // degenerate.
   const auto vertex = [&](Vector2 point) { return UIVertex{{point, 0}, color, UvAt(area, uv, point)}; };
-  for (size_t index = 0; index + 1 < rim.size(); ++index) {
+  size_t index = 0;
+  for (; index + 2 < rim.size(); index += 2) {
+    mesh.AddQuad(vertex(center), vertex(rim[index].second), vertex(rim[index + 1].second),
+                 vertex(rim[index + 2].second));
+  }
+  if (index + 1 < rim.size()) {
     const Vector2 from = rim[index].second;
     const Vector2 to = rim[index + 1].second;
-    // Each slice is a quad whose last corner folds back onto the centre.
-    if (fillClockwise) {
-      mesh.AddQuad(vertex(center), vertex(from), vertex(to), vertex(center));
-    } else {
-      mesh.AddQuad(vertex(center), vertex(to), vertex(from), vertex(center));
-    }
+    mesh.AddQuad(vertex(center), vertex(from), vertex((from + to) / 2.0F), vertex(to));
   }
 }
 

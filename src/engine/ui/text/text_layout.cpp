@@ -153,7 +153,6 @@ TextLayout LayOutText(const TextSettings& settings, const Rect& rect) {
 
 void AppendGlyphQuads(const TextLayout& layout, float pixelsPerUnit, UIMesh& mesh) {
   GlyphAtlas& atlas = Slot<GlyphAtlas>();
-  const float side = static_cast<float>(std::max(atlas.side(), 1));
   for (const TextLayout::Character& character : layout.characters) {
     UIVertex corner{{character.pen, 0}, character.style.color, {0, 0}};
     const int pixels = static_cast<int>(std::lround(character.style.size * pixelsPerUnit));
@@ -163,6 +162,8 @@ void AppendGlyphQuads(const TextLayout& layout, float pixelsPerUnit, UIMesh& mes
     }
     const GlyphAtlas::Glyph& glyph =
         atlas.Get(*character.face, character.glyph, pixels, character.style.bold, character.style.italic);
+    // Read after the glyph is placed: placing it may have grown the atlas.
+    const auto side = static_cast<float>(atlas.side());
     const float scale = character.style.size / static_cast<float>(pixels);  // Units a pixel.
     const float left = character.pen.x + static_cast<float>(glyph.left) * scale;
     const float top = character.pen.y + static_cast<float>(glyph.top) * scale;
