@@ -24,7 +24,8 @@ TEST_F(EventsTest, ThePointerHoversPressesAndClicksTheTopmostHandler) {
   Pointer(160, 130, true);
   Pointer(50, 50, true);
   Pointer(50, 50, false);
-  EXPECT_EQ(Heard(), "over.down over.exit under.enter over.up") << "released elsewhere: no click";
+  EXPECT_EQ(Heard(), "over.down over.exit under.enter over.begin over.drag over.up under.drop over.end")
+      << "released elsewhere: a drop and no click";
   Pointer(350, 250, true);
   Pointer(350, 250, false);
   EXPECT_EQ(Heard(), "under.exit") << "nothing is hit";
