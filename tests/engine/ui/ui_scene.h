@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/event_handlers.h"
