@@ -43,7 +43,7 @@ bool AudioOutput::Open() {
 }
 
 std::optional<AudioOutput::Playback> AudioOutput::Play(const std::shared_ptr<AudioClip>& clip, bool loop,
-                                                      float volume) {
+                                                       float volume) {
   if (!clip || !Open()) return std::nullopt;
   FreeGone();
   Mix_Chunk* chunk = Decode(clip);

@@ -1,5 +1,6 @@
-#include "engine/audio/audio_source.h"
 #include "engine/types.h"
+
+#include "engine/audio/audio_source.h"
 #include "reflect/describe.h"
 
 namespace engine {

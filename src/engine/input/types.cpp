@@ -1,7 +1,8 @@
+#include "engine/types.h"
+
 #include "engine/input/mouse.h"
 #include "engine/input/pointer_input.h"
 #include "engine/system/slots.h"
-#include "engine/types.h"
 #include "reflect/describe.h"
 
 namespace engine {

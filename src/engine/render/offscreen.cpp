@@ -15,7 +15,7 @@ std::shared_ptr<Texture> DrawToTexture(const DrawList& list, int width, int heig
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
   if (!surface) throw base::Error(std::string("No surface to draw on: ") + SDL_GetError());
   const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> software(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                         SDL_DestroyRenderer);
+                                                                        SDL_DestroyRenderer);
   if (!software) throw base::Error(std::string("No software renderer: ") + SDL_GetError());
   {
     Renderer renderer(software.get());

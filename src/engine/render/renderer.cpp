@@ -60,8 +60,9 @@ SDL_Texture* Renderer::Uploaded(const std::shared_ptr<const Texture>& texture, u
   if (upload.uploaded && upload.revision == revision && !upload.texture.expired()) return upload.uploaded;
   if (!upload.uploaded || upload.texture.lock() != texture) {
     if (upload.uploaded) SDL_DestroyTexture(upload.uploaded);
-    upload = {texture, revision, SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                   texture->width(), texture->height())};
+    upload = {texture, revision,
+              SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(),
+                                texture->height())};
     if (!upload.uploaded) {
       Log::Error(std::string("A texture cannot be uploaded: ") + SDL_GetError());
       _uploads.erase(texture.get());

@@ -113,7 +113,8 @@ void Window::TakeSize() {
 
 Vector2 Window::ToScreen(int x, int y) const {
   const int height = Slot<Screen>().height;
-  return {static_cast<float>(x) * _pixelsPerPoint, static_cast<float>(height) - static_cast<float>(y) * _pixelsPerPoint};
+  return {static_cast<float>(x) * _pixelsPerPoint,
+          static_cast<float>(height) - static_cast<float>(y) * _pixelsPerPoint};
 }
 
 }  // namespace engine::render

@@ -89,7 +89,8 @@ void Image::PopulateMesh(UIMesh& mesh) {
     }
   }
   const auto corner = [&](float x, float y, float u, float v) { return UIVertex{{x, y, 0}, color, {u, v}}; };
-  mesh.AddQuad(corner(area.x, area.max().y, uv.x, uv.max().y), corner(area.max().x, area.max().y, uv.max().x, uv.max().y),
+  mesh.AddQuad(corner(area.x, area.max().y, uv.x, uv.max().y),
+               corner(area.max().x, area.max().y, uv.max().x, uv.max().y),
                corner(area.max().x, area.y, uv.max().x, uv.y), corner(area.x, area.y, uv.x, uv.y));
 }
 

@@ -45,9 +45,9 @@ void DescribeEnums(reflect::Registry& types) {
   types.Enum<ScreenMatchMode>("Engine.ScreenMatchMode", {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
                                                          {"Expand", ScreenMatchMode::Expand},
                                                          {"Shrink", ScreenMatchMode::Shrink}});
-  types.Enum<Transition>("Engine.Transition", {{"None", Transition::None},
-                                               {"ColorTint", Transition::ColorTint},
-                                               {"SpriteSwap", Transition::SpriteSwap}});
+  types.Enum<Transition>(
+      "Engine.Transition",
+      {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}});
   types.Enum<SelectionState>("Engine.SelectionState", {{"Normal", SelectionState::Normal},
                                                        {"Highlighted", SelectionState::Highlighted},
                                                        {"Pressed", SelectionState::Pressed},
@@ -63,9 +63,9 @@ void DescribeEnums(reflect::Registry& types) {
   types.Enum<GridConstraint>("Engine.GridConstraint", {{"Flexible", GridConstraint::Flexible},
                                                        {"FixedColumnCount", GridConstraint::FixedColumnCount},
                                                        {"FixedRowCount", GridConstraint::FixedRowCount}});
-  types.Enum<PointerButton>("Engine.PointerButton", {{"Left", PointerButton::Left},
-                                                     {"Right", PointerButton::Right},
-                                                     {"Middle", PointerButton::Middle}});
+  types.Enum<PointerButton>(
+      "Engine.PointerButton",
+      {{"Left", PointerButton::Left}, {"Right", PointerButton::Right}, {"Middle", PointerButton::Middle}});
 }
 
 void DescribeGraphics(reflect::Registry& types) {

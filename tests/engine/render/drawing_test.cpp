@@ -1,4 +1,5 @@
 #include "engine/render/drawing.h"
+
 #include "support/player_test_base.h"
 
 namespace engine {

@@ -60,8 +60,8 @@ TEST_F(EventsTest, FiltersGroupsMasksAndTargetsDecideWhatIsHit) {
   const Case cases[] = {
       {"nothing", [](SceneObject&) {}, "over"},
       {"a filter refuses", [](SceneObject& over) { over.AddComponent<RightHalfOnly>(); }, "under"},
-      {"a group lets it through",
-       [](SceneObject& over) { over.AddComponent<CanvasGroup>().blocksRaycasts = false; }, "under"},
+      {"a group lets it through", [](SceneObject& over) { over.AddComponent<CanvasGroup>().blocksRaycasts = false; },
+       "under"},
       {"a group above ignores its parents",
        [](SceneObject& over) {
          over.transform().parent()->sceneObject().AddComponent<CanvasGroup>().blocksRaycasts = false;

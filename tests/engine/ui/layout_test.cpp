@@ -30,12 +30,22 @@ TEST_F(LayoutTest, ARowSharesItsWidthByMinimumPreferredAndFlexibleSizes) {
   // The children ask for minimum 20, 20, 20, preferred 40, 60, 40 and flexible 0, 1, 0; padding 10 and 5 each side,
   // spacing 10, so the row asks for 15 + 60 + 20 = 95 at least and 15 + 140 + 20 = 175 by preference.
   const Case cases[] = {
-      {"preferred sizes and the rest to the flexible one", 300, true, false, TextAnchor::UpperLeft,
-       {10, 60, 255}, {40, 185, 40}},
+      {"preferred sizes and the rest to the flexible one",
+       300,
+       true,
+       false,
+       TextAnchor::UpperLeft,
+       {10, 60, 255},
+       {40, 185, 40}},
       {"halfway from minimum to preferred", 135, true, false, TextAnchor::UpperLeft, {10, 50, 100}, {30, 40, 30}},
       {"forced expansion shares the rest evenly", 205, true, true, TextAnchor::UpperLeft, {10, 70, 150}, {50, 70, 50}},
-      {"uncontrolled children keep their size and are aligned", 300, false, false, TextAnchor::UpperRight,
-       {155, 205, 255}, {40, 40, 40}},
+      {"uncontrolled children keep their size and are aligned",
+       300,
+       false,
+       false,
+       TextAnchor::UpperRight,
+       {155, 205, 255},
+       {40, 40, 40}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -1,6 +1,7 @@
+#include "engine/ui/text/text.h"
+
 #include "base/utf8.h"
 #include "engine/ui/text/font_library.h"
-#include "engine/ui/text/text.h"
 #include "engine/ui/ui_scene.h"
 
 namespace engine {

@@ -7,8 +7,8 @@ namespace engine {
 void ContentSizeFitter::Fit(int axis, FitMode mode) {
   if (mode == FitMode::Unconstrained) return;
   Transform& rect = transform();
-  layout::SetSizeWithCurrentAnchors(rect, axis,
-                                    mode == FitMode::MinSize ? layout::MinSize(rect, axis) : layout::PreferredSize(rect, axis));
+  layout::SetSizeWithCurrentAnchors(
+      rect, axis, mode == FitMode::MinSize ? layout::MinSize(rect, axis) : layout::PreferredSize(rect, axis));
 }
 
 }  // namespace engine

@@ -46,7 +46,9 @@ class LayoutGroup : public Component, public LayoutInput, public LayoutControlle
   float AlignmentOnAxis(int axis) const;
   // Where content of this size starts so that it sits as aligned.
   float StartOffset(int axis, float requiredWithoutPadding) const;
-  float PaddingAlong(int axis) const { return static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()); }
+  float PaddingAlong(int axis) const {
+    return static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+  }
 
  private:
   float _min[2] = {0, 0};

@@ -54,7 +54,8 @@ void LinearLayoutGroup::SetChildrenAlong(int axis) {
     const float inner = size - PaddingAlong(axis);
     for (Transform* child : children) {
       const Sizes sizes = ChildSizes(*child, axis);
-      const float required = std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
+      const float required =
+          std::clamp(inner, sizes.min, std::max(sizes.min, sizes.flexible > 0 ? size : sizes.preferred));
       const float start = StartOffset(axis, required);
       if (control) {
         layout::SetInsetAndSize(*child, axis, start, required);

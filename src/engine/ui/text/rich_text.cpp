@@ -94,7 +94,8 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, const Characte
       const std::string_view tag = close == std::string_view::npos ? std::string_view() : text.substr(1, close - 1);
       if (tag.starts_with('/')) {
         const std::string name = base::ToLower(tag.substr(1));
-        const auto found = std::find_if(open.rbegin(), open.rend(), [&](const Open& entry) { return entry.name == name; });
+        const auto found =
+            std::find_if(open.rbegin(), open.rend(), [&](const Open& entry) { return entry.name == name; });
         if (found != open.rend()) {
           // What the tag set ends; what tags inside it set is kept for them.
           const CharacterStyle before = found->before;

@@ -82,8 +82,8 @@ Typeface::Bitmap Typeface::Render(uint32_t glyph, int pixelSize, bool bold, bool
   bitmap.top = slot->bitmap_top;
   bitmap.coverage.reserve(static_cast<size_t>(bitmap.width) * bitmap.height);
   for (int row = 0; row < bitmap.height; ++row) {
-    bitmap.coverage.append(reinterpret_cast<const char*>(rendered.buffer + static_cast<ptrdiff_t>(row) * rendered.pitch),
-                           bitmap.width);
+    bitmap.coverage.append(
+        reinterpret_cast<const char*>(rendered.buffer + static_cast<ptrdiff_t>(row) * rendered.pitch), bitmap.width);
   }
   return bitmap;
 }

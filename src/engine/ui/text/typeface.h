@@ -16,8 +16,8 @@ class Typeface {
   struct Bitmap {
     int width = 0;
     int height = 0;
-    int left = 0;  // From the pen to the bitmap's left edge, in pixels.
-    int top = 0;   // From the baseline up to the bitmap's top edge.
+    int left = 0;          // From the pen to the bitmap's left edge, in pixels.
+    int top = 0;           // From the baseline up to the bitmap's top edge.
     std::string coverage;  // One byte a pixel, rows from the top down.
   };
 
