@@ -12,6 +12,7 @@
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/layout/linear_layout_group.h"
+#include "engine/ui/skeletal_graphic.h"
 #include "engine/ui/text/text.h"
 #include "reflect/describe.h"
 
@@ -130,6 +131,38 @@ void DescribeGraphics(reflect::Registry& types) {
       .Property("preferredWidth", [](const Text& self) { return self.preferredWidth(); })
       .Property("preferredHeight", [](const Text& self) { return self.preferredHeight(); })
       .Property("lineCount", [](Text& self) { return static_cast<int>(self.layout().lines.size()); });
+}
+
+void DescribeSkeletalGraphic(reflect::Registry& types) {
+  types.Record<TrackEntry>("Engine.TrackEntry")
+      .Field("animation", &TrackEntry::animation)
+      .Field("loop", &TrackEntry::loop)
+      .Field("time", &TrackEntry::time)
+      .Field("duration", &TrackEntry::duration)
+      .Property("isComplete", &TrackEntry::isComplete);
+
+  types.Class<AnimationState>("Engine.AnimationState")
+      .Doc("What plays on each track of a skeletal graphic.")
+      .Method("ClearTracks", &AnimationState::ClearTracks)
+      .Method("ClearTrack", &AnimationState::ClearTrack, "track")
+      .Method("SetAnimation", &AnimationState::SetAnimation, "track, animation, loop")
+      .Method("GetCurrent", &AnimationState::GetCurrent, "track")
+      .Method("Update", &AnimationState::Update, "seconds")
+      .Field("animations", &AnimationState::animations)
+      .Doc("Name to seconds.");
+
+  types.Class<Skeleton>("Engine.Skeleton")
+      .Property("inSetupPose", &Skeleton::inSetupPose)
+      .Method("SetToSetupPose", &Skeleton::SetToSetupPose);
+
+  types.Component<SkeletalGraphic, Graphic>("Engine.SkeletalGraphic")
+      .Doc("A UI graphic moved by named animations on tracks; it is drawn as its sprite.")
+      .Field("sprite", &SkeletalGraphic::sprite)
+      .Field("startingAnimation", &SkeletalGraphic::startingAnimation)
+      .Field("startingLoop", &SkeletalGraphic::startingLoop)
+      .Field("timeScale", &SkeletalGraphic::timeScale)
+      .Property("AnimationState", &SkeletalGraphic::animationState)
+      .Property("Skeleton", &SkeletalGraphic::skeleton);
 }
 
 void DescribeCanvas(reflect::Registry& types) {
@@ -303,6 +336,7 @@ void DescribeEvents(reflect::Registry& types) {
 void DescribeUI(reflect::Registry& types) {
   DescribeEnums(types);
   DescribeGraphics(types);
+  DescribeSkeletalGraphic(types);
   DescribeCanvas(types);
   DescribeControls(types);
   DescribeLayout(types);
