@@ -24,6 +24,8 @@ AudioOutput::~AudioOutput() {
   for (const auto& [key, decoded] : _decoded) Mix_FreeChunk(decoded.chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The last subsystem to end takes SDL's own state with it.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool AudioOutput::Open() {
@@ -83,7 +85,9 @@ Mix_Chunk* AudioOutput::Decode(const std::shared_ptr<AudioClip>& clip) {
   const auto found = _decoded.find(clip.get());
   if (found != _decoded.end() && found->second.clip.lock() == clip) return found->second.chunk;
   SDL_RWops* stream = SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size()));
-  Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+  // The stream is closed here: the mixer does not always close one that it fails to read.
+  Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+  if (stream) SDL_RWclose(stream);
   if (!chunk) {
     Log::Error("The sound \"" + clip->name + "\" cannot be decoded: " + Mix_GetError());
     return nullptr;

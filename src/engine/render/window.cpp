@@ -60,6 +60,8 @@ Window::~Window() {
   SDL_DestroyRenderer(_sdlRenderer);
   SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last subsystem to end takes SDL's own state with it.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void Window::PumpEvents() {
