@@ -10,6 +10,7 @@ namespace app {
 void DescribeAllTypes() {
   reflect::Registry& types = reflect::Types();
   types.Include(engine::DescribeAudio);
+  types.Include(engine::DescribeContent);
   types.Include(engine::DescribeInput);
   types.Include(engine::DescribeLua);
   types.Include(engine::DescribeRender);
@@ -18,6 +19,8 @@ void DescribeAllTypes() {
   types.Include(engine::DescribeUI);
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
+  types.Include(shell::DescribeAssetManager);
+  types.Include(shell::DescribeAssetsHotUpdate);
 }
 
 void WirePlayer() {

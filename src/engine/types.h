@@ -8,6 +8,7 @@ class Registry;
 namespace engine {
 
 void DescribeAudio(reflect::Registry& types);
+void DescribeContent(reflect::Registry& types);
 void DescribeInput(reflect::Registry& types);
 void DescribeLua(reflect::Registry& types);
 void DescribeRender(reflect::Registry& types);
