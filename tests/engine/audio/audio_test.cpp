@@ -36,13 +36,13 @@ class AudioTest : public support::PlayerTest {
   // Names the SDL driver that the next player opens.
   void UseDriver(const char* driver) {
     Quit();
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);  // Over the environment, too.
     player();
   }
 
   void TearDown() override {
     PlayerTest::TearDown();
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   }
 
   AudioSource& NewSource(bool playOnAwake) {

@@ -12,13 +12,13 @@ namespace {
 class WindowTest : public support::PlayerTest {
  protected:
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     PlayerTest::SetUp();
   }
 
   void TearDown() override {
     PlayerTest::TearDown();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   }
 
   static void Send(Uint8 windowEvent) {
