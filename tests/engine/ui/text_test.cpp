@@ -2,6 +2,7 @@
 
 #include "base/utf8.h"
 #include "engine/ui/text/font_library.h"
+#include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/ui_scene.h"
 
 namespace engine {
@@ -154,6 +155,44 @@ TEST_F(TextTest, AMeshEffectSeesOneQuadACharacterEachTimeTheTextIsBuilt) {
   text.text = "ab";
   EXPECT_EQ(text.mesh().ToTriangleStream().size(), 12U);
   EXPECT_EQ(shift.calls, 2);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(TextTest, ATextsOwnFontComesFirstAndAFontThatCannotBeReadIsLogged) {
+  Text& text = NewText("iW", {400, 100});
+  text.font = std::make_shared<Font>(base::ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf").value());
+  const TextLayout& mono = text.layout();
+  EXPECT_FLOAT_EQ(mono.characters[0].advance, mono.characters[1].advance) << "a monospaced font";
+  text.font = std::make_shared<Font>("not a font");
+  text.font->name = "broken";
+  EXPECT_FLOAT_EQ(text.layout().lines[0].width, Advances(U"iW", 20)) << "the fallback lays it out";
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"broken\" cannot be read")));
+}
+
+TEST_F(TextTest, WhenTheGlyphAtlasGrowsTextsFollowIt) {
+  std::string many;
+  for (char32_t character = 0x4E00; character < 0x4E00 + 150; ++character) base::AppendUtf8(many, character);
+  Text& text = NewText(many, {2000, 2000});
+  text.fontSize = 120;
+  const UIMesh& mesh = text.mesh();
+  GlyphAtlas& atlas = Slot<GlyphAtlas>();
+  ASSERT_GT(atlas.side(), GlyphAtlas::kFirstSide);
+  const std::shared_ptr<Texture>& glyphs = atlas.texture();
+  // The first glyph was placed before the atlas grew; its quad must point into the grown one.
+  const Vector2 middle = (mesh.vertices[0].uv + mesh.vertices[2].uv) / 2.0F;
+  EXPECT_GT(glyphs
+                ->GetPixel(static_cast<int>(middle.x * static_cast<float>(glyphs->width())),
+                           static_cast<int>(middle.y * static_cast<float>(glyphs->height())))
+                .a,
+            0.5F);
+  for (const UIVertex& vertex : mesh.vertices) {
+    EXPECT_TRUE(vertex.uv.x >= 0 && vertex.uv.x <= 1 && vertex.uv.y >= 0 && vertex.uv.y <= 1);
+  }
 }
 
 }  // namespace

@@ -53,9 +53,17 @@ float Text::preferredHeight() const {
 
 void Text::PopulateMesh(UIMesh& mesh) {
   Refresh();
-  AppendGlyphQuads(_layout, _pixelsPerUnit, mesh);
-  // Laying the glyphs out may have filled the atlas, which then started afresh.
-  _generation = Slot<GlyphAtlas>().generation();
+  // Placing a glyph may fill the atlas, which then starts afresh, larger: the glyphs before it must be placed again.
+  // Growing from the first side to the largest takes two rounds; a text with more glyphs than the largest atlas holds
+  // shows only those placed last.
+  constexpr int kRounds = 4;
+  GlyphAtlas& atlas = Slot<GlyphAtlas>();
+  for (int round = 0; round < kRounds; ++round) {
+    _generation = atlas.generation();
+    mesh.vertices.clear();
+    AppendGlyphQuads(_layout, _pixelsPerUnit, mesh);
+    if (_generation == atlas.generation()) break;
+  }
 }
 
 bool Text::MeshInputsChanged() {
