@@ -67,7 +67,8 @@ note("main")
 
   // Packs the source into the app's folder, and installs the bundles that do not ship.
   void Pack() {
-    support::Process packer({support::Program("slotshell-pack").string(), source.path().string(), root.path().string()});
+    support::Process packer(
+        {support::Program("slotshell-pack").string(), source.path().string(), root.path().string()});
     ASSERT_EQ(packer.Wait(), 0) << packer.Output();
     const base::Path server = root / "server/halvane_v2/android";
     for (const char* bundle : {"lua2t2.assetbundle", "lua2t3.assetbundle"}) {

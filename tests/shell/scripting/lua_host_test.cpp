@@ -63,8 +63,9 @@ TEST_F(LuaGameTest, EscapeAndTheAppsLifeReachGameMainOnlyOnceItHasStarted) {
   engine::Slot<engine::World>().LoadScene("Lobby", engine::LoadSceneMode::Single, [] {});
   Step();
   Quit();
-  EXPECT_THAT(Trace(), ElementsAre("main", "start", "escape " + std::to_string(frame), "escape " + std::to_string(frame + 1),
-                                   "pause true", "focus false", "level", "quit"));
+  EXPECT_THAT(Trace(),
+              ElementsAre("main", "start", "escape " + std::to_string(frame), "escape " + std::to_string(frame + 1),
+                          "pause true", "focus false", "level", "quit"));
 }
 
 TEST_F(LuaGameTest, ScriptsAreFoundThroughTheMapAndAMissingOneFailsItsRequire) {

@@ -56,8 +56,7 @@ TEST(Lz4PickleTest, UnpacksEachWidthAndRefusesDamagedPickles) {
     if (error.empty()) {
       EXPECT_EQ(Lz4Pickle::Unpack(pickle), expected);
     } else {
-      EXPECT_THAT([&] { Lz4Pickle::Unpack(pickle); },
-                  testing::ThrowsMessage<base::Error>(testing::HasSubstr(error)));
+      EXPECT_THAT([&] { Lz4Pickle::Unpack(pickle); }, testing::ThrowsMessage<base::Error>(testing::HasSubstr(error)));
     }
   }
 
