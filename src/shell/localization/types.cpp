@@ -2,9 +2,11 @@
 
 #include "reflect/describe.h"
 #include "shell/assets/asset_request.h"
+#include "shell/core/describe_manager.h"
 #include "shell/localization/fonts_dic.h"
 #include "shell/localization/local_zone.h"
 #include "shell/localization/localization.h"
+#include "shell/localization/localization_manager.h"
 
 namespace shell {
 namespace {
@@ -70,11 +72,33 @@ void DescribeStore(reflect::Registry& types) {
       .StaticMethod("PrintAllKey", &L::PrintAllKey);
 }
 
+void DescribeFront(reflect::Registry& types) {
+  using M = LocalizationManager;
+  DescribeManager<M>(types, "LocalizationManager", "Loads the player's language and looks its texts up.")
+      .Field("localImagePool", &M::localImagePool)
+      .Doc("A set of ids: its keys. Changing the language empties it.")
+      .Method("GetString", &M::GetString, "key")
+      .Method("GetPath", &M::GetPath, "path")
+      .Method("ChangeLocalZone", &M::ChangeLocalZone, "zone")
+      .Doc("In memory only: the new language's fonts and texts wait for the next `LoadLocalizationAsync`.")
+      .Method("GetLocalZone", &M::GetLocalZone)
+      .Method("GetSystemLanguage", &M::GetSystemLanguage)
+      .Doc("The device's language number, as `Engine.SystemLanguage` has it.")
+      .Method("Reload", &M::Reload)
+      .Method("LoadLocalizationAsync", &M::LoadLocalizationAsync)
+      .Doc("A routine that loads the language's font set, unless it is English, then its system word table.")
+      .Method("LoadExtraCSVTable", &M::LoadExtraCSVTable, "filePath")
+      .Doc("Adds the texts of a quoted word table in a bundle.")
+      .Method("UnloadExtraCSVTable", &M::UnloadExtraCSVTable, "filePath")
+      .StaticMethod("LoadLocalizationEditor", &M::LoadLocalizationEditor);
+}
+
 }  // namespace
 
 void DescribeLocalization(reflect::Registry& types) {
   DescribeFonts(types);
   DescribeStore(types);
+  DescribeFront(types);
 }
 
 }  // namespace shell
