@@ -53,7 +53,9 @@ class LocalizedContentTest : public LocalizationManagerTest {
     Put("I18N/Words_Sys/fr.csv", "key,EN,FR\ngreet,Salut\n");
     Put("I18N/Words_Sys/EN.csv", "key,EN,FR\r\ngreet,Hello\r\n");
     Put("I18N/Extra/Slots.csv", "key,EN,FR\nspin,Spin,\"Tourner, vite\"\nbet,Bet,Mise\n");
+    Put("Localization/LocalizationSystem.csv", "key,EN,FR\ndev,In development,En cours\n");
     Put("bundles.json", R"({"bundles": [
+        {"name": "dev.assetbundle", "paths": ["Localization"]},
         {"name": "i18n/i18n_fr.assetbundle", "paths": ["I18N/I18N_FR"], "shipped": true},
         {"name": "i18n/words.assetbundle", "paths": ["I18N/Words_Sys", "I18N/Extra"], "shipped": true}]})");
     support::Process packer(
@@ -150,6 +152,14 @@ TEST_F(LocalizedContentTest, WhatALanguageLacksIsLoggedAndTheLoadGoesOn) {
     manager:LoadExtraCSVTable("I18N/Extra/Missing.csv"))");
   EXPECT_THAT(TakeErrors(), ElementsAre("@halvane LoadExtraCSVTable: loader.asset is null. I18N/Extra/Missing.csv. "
                                         "Error: error! file not exist:I18N/Extra/Missing.csv"));
+
+  base::ReplaceFile(folders.persistent() / "assetbundles/dev.assetbundle",
+                    *base::ReadFile(root / "server/halvane_v2/android/dev.assetbundle"));
+  Preferences::SetString("Language", "FR");
+  const auto development =
+      AssetBundleManager::Instance().StartRoutine(LocalizationManager::Instance().LoadDevelopmentTable());
+  ASSERT_TRUE(StepUntil([&] { return development->IsDone(); }));
+  EXPECT_EQ(Localization::Get("dev"), "En cours");
 }
 
 }  // namespace
