@@ -9,6 +9,7 @@ namespace app {
 
 void DescribeAllTypes() {
   reflect::Registry& types = reflect::Types();
+  types.Include(engine::DescribeHttp);
   types.Include(engine::DescribeLua);
   types.Include(engine::DescribeScene);
   types.Include(engine::DescribeSystem);

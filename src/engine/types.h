@@ -7,6 +7,7 @@ class Registry;
 
 namespace engine {
 
+void DescribeHttp(reflect::Registry& types);
 void DescribeLua(reflect::Registry& types);
 void DescribeScene(reflect::Registry& types);
 void DescribeSystem(reflect::Registry& types);

@@ -1,0 +1,77 @@
+#include "support/http_server.h"
+
+#include <stdexcept>
+
+namespace support {
+namespace {
+
+// More than the tests ever hold at once, so that a held request never keeps another from being answered.
+constexpr size_t kThreads = 24;
+
+}  // namespace
+
+HttpServer::HttpServer() {
+  routes.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  routes.set_keep_alive_timeout(1);
+  routes.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+    const std::lock_guard lock(_mutex);
+    _received.push_back({request.method, request.path, request.headers, request.body, request.remote_port});
+  });
+}
+
+HttpServer::~HttpServer() {
+  Release();
+  if (_thread.joinable()) {
+    // A stop that came before the listening began would be lost.
+    while (!routes.is_running()) std::this_thread::yield();
+    routes.stop();
+    _thread.join();
+  }
+}
+
+HttpServer& HttpServer::Listen() {
+  _port = routes.bind_to_any_port("127.0.0.1");
+  if (_port <= 0) throw std::runtime_error("the test server cannot listen");
+  _thread = std::thread([this] { routes.listen_after_bind(); });
+  return *this;
+}
+
+std::string HttpServer::Url(std::string_view path) const {
+  return "http://127.0.0.1:" + std::to_string(_port) + std::string(path);
+}
+
+std::vector<HttpServer::Received> HttpServer::received() const {
+  const std::lock_guard lock(_mutex);
+  return _received;
+}
+
+void HttpServer::Hold() {
+  std::unique_lock lock(_mutex);
+  ++_held;
+  _released.wait(lock, [this] { return _open || _passes > 0; });
+  if (!_open) --_passes;
+  --_held;
+}
+
+void HttpServer::Release(int count) {
+  {
+    const std::lock_guard lock(_mutex);
+    _passes += count;
+  }
+  _released.notify_all();
+}
+
+void HttpServer::Release() {
+  {
+    const std::lock_guard lock(_mutex);
+    _open = true;
+  }
+  _released.notify_all();
+}
+
+int HttpServer::held() const {
+  const std::lock_guard lock(_mutex);
+  return _held;
+}
+
+}  // namespace support
