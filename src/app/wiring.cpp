@@ -15,6 +15,7 @@ void DescribeAllTypes() {
   types.Include(engine::DescribeSystem);
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
+  types.Include(shell::DescribeNetHttp);
 }
 
 void WirePlayer() {

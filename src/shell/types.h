@@ -8,5 +8,6 @@ class Registry;
 namespace shell {
 
 void DescribeCore(reflect::Registry& types);
+void DescribeNetHttp(reflect::Registry& types);
 
 }  // namespace shell

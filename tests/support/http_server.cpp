@@ -2,11 +2,31 @@
 
 #include <stdexcept>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace support {
 namespace {
 
 // More than the tests ever hold at once, so that a held request never keeps another from being answered.
 constexpr size_t kThreads = 24;
+
+// The library listens with a backlog of 5, so that a burst of connections would wait a second for the client to try
+// again. Listening once more on its socket widens the backlog.
+void WidenBacklog(int port) {
+  for (int descriptor = 0; descriptor < 1024; ++descriptor) {
+    sockaddr_in address{};
+    socklen_t length = sizeof(address);
+    int listening = 0;
+    socklen_t size = sizeof(listening);
+    if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+        address.sin_family == AF_INET && ntohs(address.sin_port) == port &&
+        ::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening) {
+      ::listen(descriptor, 128);
+      return;
+    }
+  }
+}
 
 }  // namespace
 
@@ -32,6 +52,7 @@ HttpServer::~HttpServer() {
 HttpServer& HttpServer::Listen() {
   _port = routes.bind_to_any_port("127.0.0.1");
   if (_port <= 0) throw std::runtime_error("the test server cannot listen");
+  WidenBacklog(_port);
   _thread = std::thread([this] { routes.listen_after_bind(); });
   return *this;
 }
