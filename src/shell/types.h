@@ -8,6 +8,8 @@ class Registry;
 namespace shell {
 
 void DescribeCore(reflect::Registry& types);
+void DescribeAssetManager(reflect::Registry& types);
+void DescribeAssetsHotUpdate(reflect::Registry& types);
 void DescribeNetHttp(reflect::Registry& types);
 
 }  // namespace shell
