@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/error.h"
+#include "base/files.h"
 #include "base/utf8.h"
 #include "engine/http/request.h"
 #include "reflect/json.h"
@@ -53,13 +54,63 @@ void HttpNetwork::SendHttpReq(std::string url, HTTPMethods method, std::optional
   SendWebHttpRequest(std::move(url), method, std::move(header), std::move(jsonData), std::move(callback), true);
 }
 
-void HttpNetwork::SendStringHttpRequest(std::string url, std::optional<HeaderTable> header, TextHandler onRespond) {
+void HttpNetwork::SendGet(std::string url, std::optional<HeaderTable> header,
+                          std::function<void(WebRequestResponse& response)> onResponse) {
   SendWebHttpRequest(
       std::move(url), HTTPMethods::Get, std::move(header), std::nullopt,
-      [onRespond](const std::shared_ptr<Request>&, const std::shared_ptr<WebRequestResponse>& response) {
-        onRespond(response->DataAsText());
+      [onResponse = std::move(onResponse)](const std::shared_ptr<Request>&,
+                                           const std::shared_ptr<WebRequestResponse>& response) {
+        onResponse(*response);
       },
       true);
+}
+
+void HttpNetwork::SendStringHttpRequest(std::string url, std::optional<HeaderTable> header, TextHandler onRespond) {
+  SendGet(std::move(url), std::move(header),
+          [onRespond](WebRequestResponse& response) { onRespond(response.DataAsText()); });
+}
+
+void HttpNetwork::SendTextureHttpRequest(std::string url, std::optional<HeaderTable> header, TextureHandler onRespond) {
+  SendGet(std::move(url), std::move(header),
+          [onRespond](WebRequestResponse& response) { onRespond(response.DataAsTexture2D()); });
+}
+
+void HttpNetwork::SendTextureHttpRequestAstc(std::string url, std::optional<HeaderTable> header,
+                                             TextureHandler onRespond, int width, int height) {
+  SendGet(std::move(url), std::move(header), [onRespond, width, height](WebRequestResponse& response) {
+    onRespond(response.InvokeWithParam(width, height)->RawDataAsTexture2D());
+  });
+}
+
+void HttpNetwork::SendSpriteHttpRequest(std::string url, std::optional<HeaderTable> header, int width, int height,
+                                        SpriteHandler onRespond) {
+  SendGet(std::move(url), std::move(header), [onRespond, width, height](WebRequestResponse& response) {
+    const engine::Rect rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    onRespond(std::make_shared<engine::Sprite>(response.DataAsTexture2D(), rect, engine::Vector2{0, 0}));
+  });
+}
+
+void HttpNetwork::SendDownLoadHttpRequest(std::string url, std::string path, std::optional<HeaderTable> header,
+                                          TextureHandler onRespond) {
+  SendGet(std::move(url), std::move(header), [onRespond, path](WebRequestResponse& response) {
+    const std::shared_ptr<engine::Texture> readable = response.DataAsTexture2D()->ReadableCopy();
+    base::ReplaceFile(path, readable->EncodePng());
+    onRespond(readable);
+  });
+}
+
+void HttpNetwork::SendDownLoadHttpRequestAstc(std::string url, std::string path, std::optional<HeaderTable> header,
+                                              TextureHandler onRespond, int width, int height) {
+  SendGet(std::move(url), std::move(header), [onRespond, path, width, height](WebRequestResponse& response) {
+    std::shared_ptr<engine::Texture> texture;
+    try {
+      texture = response.InvokeWithParam(width, height)->RawDataAsTexture2D();
+      base::ReplaceFile(path, response.Data->view());
+    } catch (const std::exception&) {  // As it always was: such a download fails without a word.
+      return;
+    }
+    onRespond(texture);
+  });
 }
 
 engine::Routine HttpNetwork::SendRequest(std::string url, HTTPMethods method, std::optional<HeaderTable> header,

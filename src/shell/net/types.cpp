@@ -69,8 +69,13 @@ void DescribeNetHttp(reflect::Registry& types) {
       .Property("StatusCode", &WebRequestResponse::StatusCode)
       .Property("width", &WebRequestResponse::width)
       .Property("height", &WebRequestResponse::height)
+      .Property("texture", &WebRequestResponse::texture)
       .Property("IsSuccess", &WebRequestResponse::IsSuccess)
       .Property("DataAsText", &WebRequestResponse::DataAsText)
+      .Property("DataAsTexture2D", &WebRequestResponse::DataAsTexture2D)
+      .Doc("A PNG or JPEG body, as a non-readable texture.")
+      .Property("RawDataAsTexture2D", &WebRequestResponse::RawDataAsTexture2D)
+      .Doc("The body as ASTC 6x6 blocks of a width by height texture.")
       .Method("InvokeWithParam", &WebRequestResponse::InvokeWithParam, "w, h");
 
   DescribeManager<HttpNetwork>(types, "Pavex.Network.HttpNetwork",
@@ -80,6 +85,14 @@ void DescribeNetHttp(reflect::Registry& types) {
       .Defaults(false)
       .Method("SendHttpReq", &HttpNetwork::SendHttpReq, "url, method, header, jsonData, callback")
       .Method("SendStringHttpRequest", &HttpNetwork::SendStringHttpRequest, "url, header, onRespond")
+      .Method("SendTextureHttpRequest", &HttpNetwork::SendTextureHttpRequest, "url, header, onRespond")
+      .Method("SendTextureHttpRequestAstc", &HttpNetwork::SendTextureHttpRequestAstc,
+              "url, header, onRespond, width, height")
+      .Method("SendSpriteHttpRequest", &HttpNetwork::SendSpriteHttpRequest, "url, header, width, height, onRespond")
+      .Method("SendDownLoadHttpRequest", &HttpNetwork::SendDownLoadHttpRequest, "url, path, header, onRespond")
+      .Doc("Saves the image as PNG at the path and hands over a readable texture.")
+      .Method("SendDownLoadHttpRequestAstc", &HttpNetwork::SendDownLoadHttpRequestAstc,
+              "url, path, header, onRespond, width, height")
       .Method("ShareSendWebRequest", &HttpNetwork::ShareSendWebRequest,
               "url, infoStr, fileData, finishedCallback, disableCache")
       .Defaults(false)

@@ -16,6 +16,22 @@ const std::string& WebRequestResponse::DataAsText() {
   return dataAsText;
 }
 
+std::shared_ptr<engine::Texture> WebRequestResponse::DataAsTexture2D() {
+  if (!Data) return nullptr;
+  if (!texture) texture = engine::Texture::Decode(Data->view(), false);
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> WebRequestResponse::RawDataAsTexture2D() {
+  if (!Data) return nullptr;
+  if (!texture) {
+    auto made = std::make_shared<engine::Texture>(width, height, engine::TextureFormat::ASTC_6x6);
+    made->LoadRawData(std::string(Data->view()));
+    texture = std::move(made);
+  }
+  return texture;
+}
+
 std::shared_ptr<WebRequestResponse> WebRequestResponse::InvokeWithParam(int w, int h) {
   width = w;
   height = h;
