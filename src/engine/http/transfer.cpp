@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include "base/error.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr long kReceiveBuffer = 512 * 1024;
 constexpr size_t kFilePiece = 256 * 1024;
 constexpr long kMaxRedirects = 10;
+constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
 
 template <class Value>
 void Set(CURL* handle, CURLoption option, Value value) {
@@ -201,15 +203,26 @@ bool Transfer::Receive(std::string_view bytes) {
   return true;
 }
 
+// An exception must not pass through libcurl: it ends the transfer instead.
 size_t Transfer::OnBody(char* bytes, size_t, size_t count, void* self) {
   auto& transfer = *static_cast<Transfer*>(self);
-  if (!transfer.Receive({bytes, count})) return CURL_WRITEFUNC_PAUSE;
+  try {
+    if (!transfer.Receive({bytes, count})) return CURL_WRITEFUNC_PAUSE;
+  } catch (const std::exception& error) {
+    transfer._dataError = error.what();
+  }
   return transfer._dataError ? CURL_WRITEFUNC_ERROR : count;
 }
 
 size_t Transfer::OnHeader(char* line, size_t, size_t count, void* self) {
-  static_cast<Transfer*>(self)->ReadHeaderLine({line, count});
-  return count;
+  auto& transfer = *static_cast<Transfer*>(self);
+  try {
+    transfer.ReadHeaderLine({line, count});
+    return count;
+  } catch (const std::exception& error) {
+    transfer._dataError = error.what();
+    return 0;
+  }
 }
 
 void Transfer::ReadHeaderLine(std::string_view line) {
@@ -222,13 +235,29 @@ void Transfer::ReadHeaderLine(std::string_view line) {
   if (colon != std::string_view::npos) {
     std::string& value = reply.headers[base::ToLower(base::Trim(line.substr(0, colon)))];
     value += (value.empty() ? "" : ", ") + std::string(base::Trim(line.substr(colon + 1)));
-  } else if (base::Trim(line).empty() && _options.chunked) {
-    long status = 0;
-    curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+    return;
+  }
+  if (!base::Trim(line).empty()) return;
+  long status = 0;
+  curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+  if (_options.chunked) {
     const std::lock_guard lock(_chunksMutex);
     _chunks.status = status;
     _chunks.headers = reply.headers;
+  } else if (!_options.file && IsSuccessStatus(status)) {
+    const auto length = reply.headers.find("content-length");
+    if (length != reply.headers.end()) ReserveBody(base::ParseNumber<size_t>(length->second).value_or(0));
   }
+}
+
+void Transfer::ReserveBody(size_t length) {
+  if (length <= reply.body.capacity() || length > kMaxReserve) return;
+  reply.body.reserve(length);
+  // Huge pages spare a large body most of its page faults, which cost more than the copying itself.
+  const auto start = reinterpret_cast<uintptr_t>(reply.body.data());
+  const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t last = (start + reply.body.capacity()) & ~(kHugePage - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 int Transfer::OnProgress(void* self, curl_off_t downloadSize, curl_off_t downloaded, curl_off_t uploadSize,

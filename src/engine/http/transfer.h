@@ -43,6 +43,8 @@ class Transfer {
 
   // Bytes that wait for the main thread; beyond this the transfer waits for it.
   static constexpr size_t kChunkBacklog = 16 << 20;
+  // A body in memory is given room for the length that its headers announce, up to this.
+  static constexpr size_t kMaxReserve = size_t{1} << 30;
 
   explicit Transfer(Options options);
   Transfer(const Transfer&) = delete;
@@ -83,6 +85,7 @@ class Transfer {
   void ReadHeaderLine(std::string_view line);
   // False when the main thread has too much to take yet; the piece is then kept for later.
   bool Receive(std::string_view bytes);
+  void ReserveBody(size_t length);
   void End(Result result, std::string error);
   void Succeed();
 
