@@ -33,7 +33,7 @@ void WidenBacklog(int port) {
 HttpServer::HttpServer() {
   routes.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   routes.set_keep_alive_timeout(1);
-  routes.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+  routes.set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
     const std::lock_guard lock(_mutex);
     _received.push_back({request.method, request.path, request.headers, request.body, request.remote_port});
   });

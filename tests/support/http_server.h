@@ -1,5 +1,6 @@
 // A real HTTP server on 127.0.0.1, with a port of its own, for requests to talk to. Add routes to `routes`, then
-// `Listen`; the server answers on its own threads until it is destroyed. It remembers every request that it answered.
+// `Listen`; the server answers on its own threads until it is destroyed. It remembers every request that a route
+// handled, before the answer goes out.
 // It reads no body of a GET, and parses multipart bodies away: `ByteServer` shows those bytes.
 #pragma once
 
@@ -33,7 +34,7 @@ class HttpServer {
   int port() const { return _port; }
   std::string Url(std::string_view path) const;
 
-  // What came in, in the order of the answers.
+  // What came in, in the order in which the routes were done with it.
   std::vector<Received> received() const;
 
   // For a handler: waits for a pass from `Release`, or for the end of the server. `held` counts those waiting.

@@ -58,7 +58,7 @@ TEST_F(HttpNetworkTest, OnlySuccessReachesTheCallback) {
     end
     Net:SendHttpReq("http://127.0.0.1:1/", Methods.Post, nil, nil, function() heard[#heard + 1] = "refused" end)
     Net:SendHttpReq("http://127.0.0.1:1/", Methods.Get, nil, nil, function() heard[#heard + 1] = "refused" end))");
-  ASSERT_TRUE(StepUntil([&] { return server.received().size() == 10 && QueueIsEmpty(); }));
+  ASSERT_TRUE(StepUntil([&] { return server.received().size() == 10 && QueueIsEmpty() && Eval<int>("#heard") >= 4; }));
   Step(3);
   Lua(R"(
     table.sort(heard, function(a, b) return a[1] < b[1] end)
@@ -94,8 +94,7 @@ TEST_F(HttpNetworkTest, AShareUploadSendsItsPartAndReadsAFlatReply) {
     local info = 'Content-Disposition: form-data; name="file"; filename="shot.png"\r\nContent-Type: image/png'
     Net:ShareSendWebRequest(flat, info, "\0PNG\r\n", function(reply) shared = reply end)
     Net:ShareSendWebRequest(nested, info, nil, function(reply) wrong = reply end))");
-  ASSERT_TRUE(StepUntil([&] { return Eval<bool>("shared ~= nil") && nested.received().size() == 1; }));
-  Step(3);
+  ASSERT_TRUE(StepUntil([&] { return Eval<bool>("shared ~= nil") && !Logged(engine::LogType::Error).empty(); }));
   Lua(R"(expect({shared, wrong}, {{url = "http://cdn/1.png", id = "7"}}))");
   const std::string expected =
       "Content-Type: multipart/form-data; boundary=1234567890\r\nContent-Length: 131\r\n\r\n"

@@ -50,8 +50,8 @@ TEST_F(TextureRequestTest, ImagesArriveAsTexturesSpritesAndSavedFiles) {
                                     function(t) got.wrongAstc = t end, 60, 60)
     Net:SendTextureHttpRequest(images .. "/text", nil, function(t) got.text = t end))");
   ASSERT_TRUE(StepUntil([&] {
-    return images.received().size() == 7 &&
-           Eval<bool>("not not (got.texture and got.sprite and got.saved and got.savedAstc)");
+    return images.received().size() == 7 && !Logged(engine::LogType::Error).empty() &&
+           Eval<bool>("not not (got.texture and got.sprite and got.saved and got.astc and got.savedAstc)");
   }));
   Step(3);
   Lua(R"(
