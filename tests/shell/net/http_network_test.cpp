@@ -110,8 +110,9 @@ TEST_F(HttpNetworkTest, AFailingCallbackIsLoggedAndTheQueueGoesOn) {
   Lua(R"(
     Net:SendStringHttpRequest(base .. "/echo/first", nil, function() error("broken handler") end)
     Net:SendStringHttpRequest(base .. "/echo/second", nil, function(text) second = text end))");
-  ASSERT_TRUE(StepUntil("second ~= nil"));
+  ASSERT_TRUE(StepUntil([&] { return Eval<bool>("second ~= nil") && !Logged(engine::LogType::Error).empty(); }));
   EXPECT_EQ(Eval<std::string>("second"), "GET ");
+  EXPECT_TRUE(QueueIsEmpty());
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("broken handler")));
 }
 
