@@ -28,9 +28,15 @@ void WidenBacklog(int port) {
   }
 }
 
+std::unique_ptr<httplib::Server> MakeServer(const std::optional<HttpServer::Tls>& tls) {
+  if (!tls) return std::make_unique<httplib::Server>();
+  return std::make_unique<httplib::SSLServer>(tls->certificate.c_str(), tls->key.c_str());
+}
+
 }  // namespace
 
-HttpServer::HttpServer() {
+HttpServer::HttpServer(const std::optional<Tls>& tls)
+    : _server(MakeServer(tls)), routes(*_server), _scheme(tls ? "https" : "http") {
   routes.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   routes.set_keep_alive_timeout(1);
   routes.set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
@@ -58,7 +64,7 @@ HttpServer& HttpServer::Listen() {
 }
 
 std::string HttpServer::Url(std::string_view path) const {
-  return "http://127.0.0.1:" + std::to_string(_port) + std::string(path);
+  return _scheme + "://127.0.0.1:" + std::to_string(_port) + std::string(path);
 }
 
 std::vector<HttpServer::Received> HttpServer::received() const {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -13,9 +15,13 @@
 
 #include <httplib.h>
 
+#include "base/files.h"
+
 namespace support {
 
 class HttpServer {
+  std::unique_ptr<httplib::Server> _server;  // Made before `routes`, which names it.
+
  public:
   struct Received {
     std::string method;
@@ -25,7 +31,13 @@ class HttpServer {
     int clientPort;  // The same for requests that share a connection.
   };
 
-  HttpServer();
+  // PEM files for a server that speaks HTTPS.
+  struct Tls {
+    base::Path certificate;
+    base::Path key;
+  };
+
+  explicit HttpServer(const std::optional<Tls>& tls = std::nullopt);
   HttpServer(const HttpServer&) = delete;
   // Lets held requests go, then stops.
   ~HttpServer();
@@ -44,9 +56,10 @@ class HttpServer {
   void Release();
   int held() const;
 
-  httplib::Server routes;
+  httplib::Server& routes;
 
  private:
+  std::string _scheme;
   mutable std::mutex _mutex;
   std::condition_variable _released;
   std::vector<Received> _received;

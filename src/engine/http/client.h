@@ -1,8 +1,8 @@
 // The one thread that carries every request, through one libcurl multi handle so that connections are reused, and the
 // hand-over of what it has done at the start of each frame. It is a slot; requests reach it through `Request::Send`.
 //
-// At quit, posts that are under way get `kQuitGrace` to leave; then everything still running is aborted and the
-// thread is joined.
+// At quit, posts that are under way (requests with a verb other than GET and HEAD) get `kQuitGrace` to leave; then
+// everything still running is aborted and the thread is joined.
 #pragma once
 
 #include <chrono>

@@ -2,9 +2,9 @@
 // wait for it: a routine can `co_await` it. Its result is handed over on the main thread at the start of a frame;
 // the transfer itself runs at the network's speed.
 //
-// A URL is http:// or https://. A URL that starts with "/" is a file of the packaged folder, named by its full path as
-// `Application.packagedPath` gives it: the file is read as a reply with status 200, or fails with a protocol error
-// and status 404 when it is missing. Any other path or scheme fails with a connection error.
+// A URL is http:// or https://, or else the path of a file in the packaged folder, as `Application.packagedPath`
+// begins it: that file is read as a reply with status 200, or fails with a protocol error and status 404 when it is
+// missing. A path outside the folder, and any other scheme, fail with a connection error.
 //
 // Certificates are always checked. Redirects are followed, to http and https only. The request sends only the content
 // type that it is given, if any. Main thread only.

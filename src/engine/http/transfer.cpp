@@ -1,5 +1,6 @@
 #include "engine/http/transfer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -18,6 +19,7 @@ namespace {
 constexpr long kReceiveBuffer = 512 * 1024;
 constexpr size_t kFilePiece = 256 * 1024;
 constexpr long kMaxRedirects = 10;
+constexpr double kLongestTimeout = 1e9;  // Seconds; beyond it a time-out would not fit libcurl's milliseconds.
 constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
 
 template <class Value>
@@ -50,6 +52,7 @@ bool Transfer::Open() {
       return false;
     }
     _downloadSize = facts.st_size;
+    if (!_options.chunked && !_options.file) ReserveBody(facts.st_size);
     reply.status = 200;
     const std::lock_guard lock(_chunksMutex);
     _chunks.status = reply.status;
@@ -82,7 +85,7 @@ void Transfer::Configure() {
   Set(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   Set(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   Set(handle, CURLOPT_BUFFERSIZE, kReceiveBuffer);
-  Set(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(_options.timeout * 1000));
+  Set(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(std::min(_options.timeout, kLongestTimeout) * 1000));
   Set(handle, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
   Set(handle, CURLOPT_WRITEDATA, this);
   Set(handle, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -96,9 +99,8 @@ void Transfer::Configure() {
   if (method == "HEAD") {
     Set(handle, CURLOPT_NOBODY, 1L);
   } else if (sendsBody) {
-    const std::string& body = _options.body ? *_options.body : _options.method;  // Any text will do for no bytes.
-    Set(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_options.body ? body.size() : 0));
-    Set(handle, CURLOPT_POSTFIELDS, body.data());
+    Set(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_options.body ? _options.body->size() : 0));
+    Set(handle, CURLOPT_POSTFIELDS, _options.body ? _options.body->data() : "");
     if (method != "POST") Set(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
   } else if (method != "GET") {
     Set(handle, CURLOPT_CUSTOMREQUEST, method.c_str());

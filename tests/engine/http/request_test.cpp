@@ -6,6 +6,7 @@
 #include "support/byte_server.h"
 #include "support/http_server.h"
 #include "support/player_test_base.h"
+#include "support/process.h"
 
 namespace engine::http {
 namespace {
@@ -185,6 +186,25 @@ TEST_F(RequestTest, FailedConnectionsAndRefusedAddresses) {
     end
     expect({requests.cut.responseCode, requests.cut.text:len()}, {200, 100000})
     assert(requests.late.error:find("timed out"), requests.late.error))");
+}
+
+TEST_F(RequestTest, AnUntrustedCertificateIsRefused) {
+  const support::TemporaryFolder folder;
+  const base::Path certificate = folder / "certificate.pem";
+  const base::Path key = folder / "key.pem";
+  support::Process openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                            "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                            "-keyout", key, "-out", certificate});
+  ASSERT_EQ(openssl.Wait(), 0) << openssl.Output();
+  support::HttpServer secure(support::HttpServer::Tls{certificate, key});
+  secure.routes.Get(
+      "/", [](const httplib::Request&, httplib::Response& response) { response.set_content("secret", "text/plain"); });
+  Lua("secure = CS.Engine.HttpRequest('" + secure.Listen().Url("/") + "'); secure:Send()");
+  ASSERT_TRUE(StepUntil("secure.isDone"));
+  Lua(R"(
+    expect({secure.result, secure.text}, {CS.Engine.HttpResult.ConnectionError, ""})
+    assert(secure.error:find("certificate"), secure.error))");
+  EXPECT_TRUE(secure.received().empty());
 }
 
 TEST_F(RequestTest, HeadersThatWouldBreakTheMessageAreRefused) {
