@@ -11,5 +11,6 @@ void DescribeCore(reflect::Registry& types);
 void DescribeAssetManager(reflect::Registry& types);
 void DescribeAssetsHotUpdate(reflect::Registry& types);
 void DescribeNetHttp(reflect::Registry& types);
+void DescribeNetTcp(reflect::Registry& types);
 
 }  // namespace shell
