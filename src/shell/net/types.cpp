@@ -181,7 +181,6 @@ void DescribeConnections(reflect::Registry& types) {
       .Method("Dispose", &NetworkManager::Dispose);
 }
 
-
 void DescribeHandles(reflect::Registry& types) {
   types.Class<IResourceAsyncOperation, engine::Waitable>("AssetBundles.IResourceAsyncOperation")
       .Doc("Work that a routine can wait for.")

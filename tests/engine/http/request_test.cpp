@@ -1,28 +1,15 @@
-#include <netinet/in.h>
-#include <sys/socket.h>
-
-#include "base/descriptor.h"
 #include "base/files.h"
 #include "support/byte_server.h"
 #include "support/http_server.h"
 #include "support/player_test_base.h"
 #include "support/process.h"
+#include "support/tcp_peer.h"
 
 namespace engine::http {
 namespace {
 
 using namespace std::literals;
 using testing::HasSubstr;
-
-// A port on which nothing listens.
-int ClosedPort() {
-  const base::Descriptor probe(::socket(AF_INET, SOCK_STREAM, 0));
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t length = sizeof(address);
-  ::bind(probe.get(), reinterpret_cast<sockaddr*>(&address), length);
-  ::getsockname(probe.get(), reinterpret_cast<sockaddr*>(&address), &length);
-  return ntohs(address.sin_port);
-}
 
 class RequestTest : public support::PlayerTest {
  protected:
@@ -162,7 +149,7 @@ TEST_F(RequestTest, OnlyASuccessfulStatusIsASuccess) {
 }
 
 TEST_F(RequestTest, FailedConnectionsAndRefusedAddresses) {
-  Lua("closed = 'http://127.0.0.1:" + std::to_string(ClosedPort()) + "/'");
+  Lua("closed = 'http://127.0.0.1:" + std::to_string(support::TcpServer::ClosedPort()) + "/'");
   Lua(R"(
     local function send(url, timeout)
       local request = CS.Engine.HttpRequest(url)

@@ -1,5 +1,6 @@
 #include "net_test_base.h"
 #include "support/byte_server.h"
+#include "support/tcp_peer.h"
 
 namespace shell {
 namespace {
@@ -47,6 +48,7 @@ TEST_F(HttpNetworkTest, EachVerbGoesOutWithTheContentTypeItWasGiven) {
 }
 
 TEST_F(HttpNetworkTest, OnlySuccessReachesTheCallback) {
+  Lua("closed = 'http://127.0.0.1:" + std::to_string(support::TcpServer::ClosedPort()) + "/'");
   Lua(R"(
     heard = {}
     for _, status in ipairs({200, 304, 302, 400, 500}) do
@@ -56,8 +58,8 @@ TEST_F(HttpNetworkTest, OnlySuccessReachesTheCallback) {
                                function(_, response) heard[#heard + 1] = {name, response.StatusCode} end)
       end
     end
-    Net:SendHttpReq("http://127.0.0.1:1/", Methods.Post, nil, nil, function() heard[#heard + 1] = "refused" end)
-    Net:SendHttpReq("http://127.0.0.1:1/", Methods.Get, nil, nil, function() heard[#heard + 1] = "refused" end))");
+    Net:SendHttpReq(closed, Methods.Post, nil, nil, function() heard[#heard + 1] = "refused" end)
+    Net:SendHttpReq(closed, Methods.Get, nil, nil, function() heard[#heard + 1] = "refused" end))");
   ASSERT_TRUE(StepUntil([&] { return server.received().size() == 10 && QueueIsEmpty() && Eval<int>("#heard") >= 4; }));
   Step(3);
   Lua(R"(
