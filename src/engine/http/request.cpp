@@ -89,7 +89,9 @@ void Request::Send() {
   options.chunked = static_cast<bool>(_onChunk);
   for (const auto& [name, value] : _headers)
     options.headers.push_back(value.empty() ? name + ";" : name + ": " + value);
-  if (!IsWeb(_url)) {
+  if (std::ranges::any_of(_url, [](unsigned char c) { return c < 0x20 || c == 0x7F; })) {
+    options.refusal = "The URL holds a control character";
+  } else if (!IsWeb(_url)) {
     options.packaged = PackagedFile();
     if (!options.packaged) options.refusal = "Neither a web address nor a packaged file: " + _url;
   }

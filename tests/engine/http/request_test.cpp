@@ -160,7 +160,8 @@ TEST_F(RequestTest, FailedConnectionsAndRefusedAddresses) {
     requests = {
       refused = send(closed), late = send(base .. "/hold", 0.2), cut = send(base .. "/cut"),
       ftp = send(base .. "/to?url=ftp://127.0.0.1/file"), file = send(base .. "/to?url=file:///etc/passwd"),
-      scheme = send("ftp://127.0.0.1/"), aborted = send(base .. "/hold"),
+      scheme = send("ftp://127.0.0.1/"), broken = send(base .. "/echo\r\nX-Injected: 1"),
+      aborted = send(base .. "/hold"),
     }
     requests.aborted:Abort()
     expect({requests.aborted.isDone, requests.aborted.error}, {true, "Request aborted"})
@@ -225,6 +226,12 @@ TEST_F(RequestTest, ADownloadReplacesItsFileOnlyWhenItSucceeds) {
   EXPECT_EQ(Eval<std::string>("success.text"), "") << "the body went to the file only";
   EXPECT_EQ(base::ReadFile(file), "GET ");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1) << "no draft is left";
+
+  Lua("blocked = CS.Engine.HttpRequest(base .. '/echo'); blocked.downloadPath = file .. '/under'; blocked:Send()");
+  ASSERT_TRUE(StepUntil("blocked.isDone"));
+  Lua(R"(
+    expect({blocked.result, blocked.responseCode}, {CS.Engine.HttpResult.DataError, 200})
+    assert(blocked.error:find("Cannot write"), blocked.error))");
 }
 
 TEST_F(RequestTest, ChunksReachTheHandlerAsTheyArriveWithProgress) {

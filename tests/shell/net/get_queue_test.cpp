@@ -1,10 +1,10 @@
 #include "engine/http/request.h"
-#include "net_test_base.h"
+#include "http_test_base.h"
 
 namespace shell {
 namespace {
 
-using GetQueueTest = NetTest;
+using GetQueueTest = HttpTest;
 
 TEST_F(GetQueueTest, OneStartsAFrameEightAtMostInTheOrderQueued) {
   Lua(R"(

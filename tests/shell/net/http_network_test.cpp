@@ -1,4 +1,4 @@
-#include "net_test_base.h"
+#include "http_test_base.h"
 #include "support/byte_server.h"
 #include "support/tcp_peer.h"
 
@@ -8,7 +8,7 @@ namespace {
 using namespace std::literals;
 using testing::HasSubstr;
 using testing::Not;
-using HttpNetworkTest = NetTest;
+using HttpNetworkTest = HttpTest;
 
 std::string HeaderOf(const support::HttpServer::Received& request, const std::string& name) {
   const auto found = request.headers.find(name);

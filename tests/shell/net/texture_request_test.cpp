@@ -1,5 +1,5 @@
 #include "engine/render/texture.h"
-#include "net_test_base.h"
+#include "http_test_base.h"
 
 namespace shell {
 namespace {
@@ -7,7 +7,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class TextureRequestTest : public NetTest {
+class TextureRequestTest : public HttpTest {
  protected:
   TextureRequestTest() {
     engine::Texture picture(4, 2);
@@ -29,7 +29,7 @@ class TextureRequestTest : public NetTest {
   }
 
   void SetUp() override {
-    NetTest::SetUp();
+    HttpTest::SetUp();
     Lua("images = '" + images.Url("") + "'");
     Lua("folder = '" + (root / "saved").string() + "'");
   }

@@ -8,9 +8,9 @@
 
 namespace shell {
 
-class NetTest : public support::PlayerTest {
+class HttpTest : public support::PlayerTest {
  protected:
-  NetTest() {
+  HttpTest() {
     httplib::Server& routes = server.routes;
     const auto echo = [](const httplib::Request& request, httplib::Response& response) {
       response.set_content(request.method + " " + request.body, "text/plain");
