@@ -14,11 +14,14 @@ void DescribeAllTypes() {
   types.Include(engine::DescribeSystem);
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
+  types.Include(shell::DescribeTelemetry);
+  types.Include(shell::DescribeFacade);
 }
 
 void WirePlayer() {
   DescribeAllTypes();
   desktop::InstallDevice();
+  shell::LocateFacade();
 }
 
 }  // namespace app

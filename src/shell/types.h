@@ -8,5 +8,10 @@ class Registry;
 namespace shell {
 
 void DescribeCore(reflect::Registry& types);
+void DescribeTelemetry(reflect::Registry& types);
+void DescribeFacade(reflect::Registry& types);
+
+// Tells the folders below the platform facade where it is. For each player.
+void LocateFacade();
 
 }  // namespace shell
