@@ -118,10 +118,10 @@ std::string CS_DeviceInfo::BigQueryStaticInfo() {
 }
 
 std::string CS_DeviceInfo::SplunkStaticInfo() {
-  return base::Format("platform={0},app_version={1},build_number={2},dev={3},sys={4},memory={5},language_sys={6},"
-                      "language={7}",
-                      platform, appVersion, BuildNumber(), deviceModel, operatingSystem, memorySize, systemLanguage,
-                      settingsLanguage);
+  return base::Format(
+      "platform={0},app_version={1},build_number={2},dev={3},sys={4},memory={5},language_sys={6},"
+      "language={7}",
+      platform, appVersion, BuildNumber(), deviceModel, operatingSystem, memorySize, systemLanguage, settingsLanguage);
 }
 
 std::string CS_DeviceInfo::GetRealtimeSinceStartupSafe() {

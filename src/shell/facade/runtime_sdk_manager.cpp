@@ -27,7 +27,8 @@ void RuntimeSDKManager::HelpShiftLogin(const std::string& identifier, const std:
 }
 
 void RuntimeSDKManager::CustomHelpShiftShowFaQs(const std::string& tags, const std::optional<StringMap>& metaData) {
-  _helpshiftSdk.ShowFAQs({{"tags", reflect::ToValue(base::Split(tags, ','))}, {"customMetadata", reflect::ToValue(metaData)}});
+  _helpshiftSdk.ShowFAQs(
+      {{"tags", reflect::ToValue(base::Split(tags, ','))}, {"customMetadata", reflect::ToValue(metaData)}});
 }
 
 void RuntimeSDKManager::SendSplunkRecordV2(const std::optional<StringMap>& header, const std::string& jsonRecordData,

@@ -39,8 +39,7 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   bool HasPackage(const std::string& pageName);
   void FirebaseLogEvent(const std::string& eventName, const std::optional<std::string>& paramName,
                         const std::string& paramValue) override;
-  void SendSplunkRecordV2(const std::string& jsonRecordData, const std::string& token,
-                          const std::string& url) override;
+  void SendSplunkRecordV2(const std::string& jsonRecordData, const std::string& token, const std::string& url) override;
   void EndConnectGPInstallReferrer() {}
 
   // The platform interface. Each frame steps the device implementation too.

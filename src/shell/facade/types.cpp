@@ -1,7 +1,8 @@
+#include "shell/types.h"
+
 #include "reflect/describe.h"
 #include "shell/core/describe_manager.h"
 #include "shell/facade/sdk_manager.h"
-#include "shell/types.h"
 
 namespace shell {
 namespace {
@@ -15,8 +16,8 @@ void DescribePlatformInterface(reflect::ClassBuilder<T>& type) {
       .Method("FirebaseSetCustomKey", &T::FirebaseSetCustomKey, "key, value")
       .Method("FirebaseCrashLog", &T::FirebaseCrashLog, "exStr")
       .Method(
-          "FirebaseCrashLogException", [](T& self, const std::string& ex) { self.FirebaseCrashLogException(base::Error(ex)); },
-          "ex")
+          "FirebaseCrashLogException",
+          [](T& self, const std::string& ex) { self.FirebaseCrashLogException(base::Error(ex)); }, "ex")
       .Doc("A script gives the exception's message.")
       .Method("FirebaseSetConsent", &T::FirebaseSetConsent, "arg1, arg2, arg3, arg4")
       .Method("InitHelpShift", &T::InitHelpShift)

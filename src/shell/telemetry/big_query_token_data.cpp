@@ -6,16 +6,16 @@
 
 namespace shell {
 
-float TokenClock() { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
+double TokenClock() { return engine::Time::realtimeSinceStartup(); }
 
 bool BigQueryTokenData::HasValidToken() const {
   return !access_token.empty() && !token_type.empty() && expires_in > 0 && tokenExpiryTime > 0 &&
          TokenClock() < tokenExpiryTime;
 }
 
-float BigQueryTokenData::GetTimeUntilExpiry() const {
+double BigQueryTokenData::GetTimeUntilExpiry() const {
   if (expires_in <= 0 || tokenExpiryTime <= 0) return 0;
-  return std::max(tokenExpiryTime - TokenClock(), 0.0F);
+  return std::max(tokenExpiryTime - TokenClock(), 0.0);
 }
 
 bool BigQueryTokenData::IsTokenExpired() const {

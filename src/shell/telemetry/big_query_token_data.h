@@ -11,13 +11,15 @@ struct BigQueryTokenData {
   std::string access_token;
   int32_t expires_in = 0;  // Seconds.
   std::string token_type;
-  float tokenExpiryTime = 0;
+  double tokenExpiryTime = 0;
 
   bool HasValidToken() const;
   // The authorization text: the type, a blank and the token.
   std::string GetToken() const { return token_type + " " + access_token; }
-  void SetExpiryTime(float obtainedTime, int32_t expiresInSeconds) { tokenExpiryTime = obtainedTime + expiresInSeconds; }
-  float GetTimeUntilExpiry() const;
+  void SetExpiryTime(double obtainedTime, int32_t expiresInSeconds) {
+    tokenExpiryTime = obtainedTime + expiresInSeconds;
+  }
+  double GetTimeUntilExpiry() const;
   bool IsTokenExpired() const;
 };
 
@@ -28,6 +30,6 @@ struct BigQueryLogInfo {
 };
 
 // Real time since start-up, as token expiry counts it.
-float TokenClock();
+double TokenClock();
 
 }  // namespace shell

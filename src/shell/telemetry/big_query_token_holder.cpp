@@ -45,8 +45,9 @@ BigQueryTokenData ReadReply(const std::string& body) {
   text("access_token", data.access_token);
   text("token_type", data.token_type);
   if (const auto found = json.find("expires_in"); found != json.end() && !found->is_null()) {
-    const bool fits = found->is_number_unsigned() ? found->get<uint64_t>() <= INT32_MAX
-                                                  : found->is_number_integer() && std::in_range<int32_t>(found->get<int64_t>());
+    const bool fits = found->is_number_unsigned()
+                          ? found->get<uint64_t>() <= INT32_MAX
+                          : found->is_number_integer() && std::in_range<int32_t>(found->get<int64_t>());
     if (!fits) throw base::Error("\"expires_in\" is not a whole number of seconds");
     data.expires_in = found->get<int32_t>();
   }
@@ -145,8 +146,8 @@ void BigQueryTokenHolder::OnTokenResponse(int64_t statusCode, const std::string&
     // A reply without a token would only have the waiting records refused.
     if (!_tokenData.access_token.empty()) OnTokenRefreshed.Raise(GetToken());
   } catch (const std::exception& failure) {
-    Logger::LogError("@halvane BigQueryTokenHolder RequestBigQueryToken解析错误: " + std::string(failure.what()) + "\n" +
-                     base::StackTraceOf(failure));
+    Logger::LogError("@halvane BigQueryTokenHolder RequestBigQueryToken解析错误: " + std::string(failure.what()) +
+                     "\n" + base::StackTraceOf(failure));
   }
 }
 

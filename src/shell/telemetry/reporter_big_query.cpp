@@ -44,8 +44,9 @@ void ReporterBigQuery::BuildStaticJsonTemplates() {
   _bigQueryStaticFieldsJson = R"("code":"Nimb","launch_ts":")" + EscapeJson(engine::Slot<SharedValues>().LAUNCH_TS) +
                               R"(","index":"client","source":"http:client",)" + _deviceInfo->BigQueryStaticInfo();
   const std::string project = EscapeJson(AppConst::BIGQUERY_PROJECT_ID());
-  _batchJsonPrefix = R"({"logName":"projects/)" + project + R"(/logs/log_from_client","resource":{"type":"generic_node",)" +
-                     R"("labels":{"project_id":")" + project + R"(","game_name":"quenby"}},"entries":[)";
+  _batchJsonPrefix = R"({"logName":"projects/)" + project +
+                     R"(/logs/log_from_client","resource":{"type":"generic_node",)" + R"("labels":{"project_id":")" +
+                     project + R"(","game_name":"quenby"}},"entries":[)";
   _batchJsonSuffix = "]}";
 }
 

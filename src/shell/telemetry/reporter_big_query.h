@@ -51,6 +51,10 @@ class ReporterBigQuery final : public reflect::Object {
   static std::string GetRealtimeSinceStartupSafe() { return CS_DeviceInfo::GetRealtimeSinceStartupSafe(); }
   int32_t GetAndIncrementBigQueryCounter();
 
+  // The number of the next entry.
+  int32_t bigQueryCounter() const { return _bigQueryCounter; }
+  void SetBigQueryCounter(int32_t counter) { _bigQueryCounter = counter; }
+
   size_t pendingCount() const { return _pendingPayloads.size(); }
   float batchInterval() const { return _batchInterval; }
   int32_t batchSizeThreshold() const { return _batchSizeThreshold; }
@@ -64,7 +68,7 @@ class ReporterBigQuery final : public reflect::Object {
   int32_t _batchSizeThreshold = 10;
   float _batchInterval = 0.5F;  // Seconds.
   std::deque<std::string> _pendingPayloads;
-  float _lastBatchSendTime = 0;  // Real seconds since start-up.
+  double _lastBatchSendTime = 0;  // Real seconds since start-up.
   int32_t _bigQueryCounter = BIGQUERY_COUNTER_START;
   std::string _batchJsonPrefix;
   std::string _batchJsonSuffix;

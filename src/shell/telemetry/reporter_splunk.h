@@ -26,6 +26,10 @@ class ReporterSplunk final : public reflect::Object {
   static std::string GetRealtimeSinceStartupSafe() { return CS_DeviceInfo::GetRealtimeSinceStartupSafe(); }
   int32_t GetAndIncrementSplunkCounter();
 
+  // The number of the next record.
+  int32_t logCounter() const { return _logCounter; }
+  void SetLogCounter(int32_t counter) { _logCounter = counter; }
+
  private:
   std::string _cachedStaticBaseInfo;
   int32_t _logCounter = SPLUNK_COUNTER_START;

@@ -1,8 +1,9 @@
+#include "shell/types.h"
+
 #include "reflect/describe.h"
 #include "shell/core/describe_manager.h"
 #include "shell/telemetry/splunk_config.h"
 #include "shell/telemetry/splunk_manager.h"
-#include "shell/types.h"
 
 namespace shell {
 namespace {
@@ -87,6 +88,7 @@ void DescribeReporters(reflect::Registry& types) {
       .Method("GetBaseInfo", &S::GetBaseInfo)
       .Method("GetSplunkLogInfo", &S::GetSplunkLogInfo)
       .Method("GetAndIncrementSplunkCounter", &S::GetAndIncrementSplunkCounter)
+      .Property("_logCounter", &S::logCounter, &S::SetLogCounter)
       .StaticMethod("GetRealtimeSinceStartupSafe", &S::GetRealtimeSinceStartupSafe);
 
   using Q = ReporterBigQuery;
@@ -102,6 +104,7 @@ void DescribeReporters(reflect::Registry& types) {
       .Method("SetBatchInterval", &Q::SetBatchInterval, "intervalMs")
       .Method("GetCurrentToken", &Q::GetCurrentToken)
       .Method("GetAndIncrementBigQueryCounter", &Q::GetAndIncrementBigQueryCounter)
+      .Property("_bigQueryCounter", &Q::bigQueryCounter, &Q::SetBigQueryCounter)
       .StaticMethod("GetRealtimeSinceStartupSafe", &Q::GetRealtimeSinceStartupSafe)
       .Property("pendingCount", &Q::pendingCount)
       .Property("_batchInterval", &Q::batchInterval)
