@@ -59,13 +59,19 @@ TEST_F(CloudTest, AnEntryHoldsTheRecordTheDeviceAndThePlayerInOneBatchOfFixedFor
 TEST_F(CloudTest, EntriesLeaveAtTheTenthOrAfterHalfASecondAndClientActionsWait) {
   GiveToken();
   for (int record = 1; record <= 9; ++record) Telemetry().SendSplunkDownload(1, "n=" + std::to_string(record));
-  Telemetry().SendSplunkClientAction(2, "disk_total=1");
+  CS_DeviceInfo::Instance().ReportDeviceInfo();
   EXPECT_THAT(Batches(), IsEmpty());
   EXPECT_EQ(Sent(kCollector).size(), 0);
   Step();
   EXPECT_EQ(Sent(kCollector).size(), 9) << "no collector line for a client action";
   ASSERT_EQ(Batches().size(), 1);
   EXPECT_EQ(Batches()[0].at("entries").size(), 10);
+  const reflect::Json device = Entries().back();
+  EXPECT_EQ(device.at("sourcetype"), "client_action");
+  EXPECT_EQ(device.at("eid"), "2");
+  EXPECT_EQ(device.at("mem_total"), "4096");
+  EXPECT_GT(std::stoll(device.at("disk_total").get<std::string>()), 0);
+  EXPECT_TRUE(device.contains("disk_free") && device.contains("mem_used"));
 
   Telemetry().SendSplunkDownload(1, "n=11");
   Step(29);
