@@ -4,7 +4,9 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Without page-aligned segments, this mold can end the read-only relocations on an unmapped page, and the loader
+  # then refuses the program.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # The standard headers that nearly every file needs are parsed once for the whole project.

@@ -9,12 +9,16 @@ namespace app {
 
 void DescribeAllTypes() {
   reflect::Registry& types = reflect::Types();
+  types.Include(engine::DescribeContent);
   types.Include(engine::DescribeLua);
+  types.Include(engine::DescribeRender);
   types.Include(engine::DescribeScene);
   types.Include(engine::DescribeSystem);
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
   types.Include(shell::DescribeTelemetry);
+  types.Include(shell::DescribeAssetManager);
+  types.Include(shell::DescribeAssetsHotUpdate);
   types.Include(shell::DescribeFacade);
 }
 

@@ -7,7 +7,9 @@ class Registry;
 
 namespace engine {
 
+void DescribeContent(reflect::Registry& types);
 void DescribeLua(reflect::Registry& types);
+void DescribeRender(reflect::Registry& types);
 void DescribeScene(reflect::Registry& types);
 void DescribeSystem(reflect::Registry& types);
 

@@ -1,6 +1,7 @@
 #include "engine/types.h"
 
 #include "base/format.h"
+#include "engine/scene/asset.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/world.h"
 #include "engine/system/slots.h"
@@ -146,6 +147,10 @@ void DescribeObjects(reflect::Registry& types) {
 void DescribeScene(reflect::Registry& types) {
   DescribeGeometry(types);
   DescribeObjects(types);
+
+  types.Class<Asset>("Engine.Asset")
+      .Doc("What content is made of. Unloading its bundle with its objects destroys it.")
+      .Field("name", &Asset::name);
 
   types.Class<Waitable>("Engine.Waitable")
       .Doc("Something that a routine can wait for.")

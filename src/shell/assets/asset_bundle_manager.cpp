@@ -1,0 +1,26 @@
+#include "shell/assets/asset_bundle_manager.h"
+
+namespace shell {
+
+void AssetBundleManager::SetAssetBundleResident(const std::string& name, bool resident) {
+  if (resident) {
+    _residentBundleList.insert(name);
+  } else {
+    _residentBundleList.erase(name);
+  }
+}
+
+void AssetBundleManager::SetAssetBundlesResident(const std::vector<std::string>& names, bool resident) {
+  for (const std::string& name : names) SetAssetBundleResident(name, resident);
+}
+
+bool AssetBundleManager::IsBundleResident(const std::string& name) const {
+  return name == "lua.assetbundle" || _residentBundleList.contains(name);
+}
+
+engine::Routine AssetBundleManager::Cleanup() {
+  _residentBundleList.clear();
+  co_return;
+}
+
+}  // namespace shell
