@@ -19,6 +19,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeTelemetry);
   types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
+  types.Include(shell::DescribeNetTcp);
   types.Include(shell::DescribeFacade);
 }
 

@@ -11,6 +11,7 @@ void DescribeCore(reflect::Registry& types);
 void DescribeTelemetry(reflect::Registry& types);
 void DescribeAssetManager(reflect::Registry& types);
 void DescribeAssetsHotUpdate(reflect::Registry& types);
+void DescribeNetTcp(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
