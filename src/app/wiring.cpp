@@ -20,16 +20,19 @@ void DescribeAllTypes() {
   types.Include(engine::DescribeUI);
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
+  types.Include(shell::DescribeTelemetry);
   types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
   types.Include(shell::DescribeScripting);
   types.Include(shell::DescribeNetTcp);
   types.Include(shell::DescribeNetHttp);
+  types.Include(shell::DescribeFacade);
 }
 
 void WirePlayer() {
   DescribeAllTypes();
   desktop::InstallDevice();
+  shell::LocateFacade();
 }
 
 }  // namespace app
