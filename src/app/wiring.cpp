@@ -16,6 +16,7 @@ void DescribeAllTypes() {
   types.Include(engine::DescribeSystem);
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
+  types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
 }
 

@@ -16,6 +16,17 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return pieces;
 }
 
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    lines.push_back(text.substr(0, end));
+    const bool pair = text.substr(end).starts_with("\r\n");
+    text.remove_prefix(std::min(end + (pair ? 2 : 1), text.size()));
+  }
+  return lines;
+}
+
 std::string Join(std::span<const std::string> pieces, std::string_view separator) {
   std::string text;
   for (const std::string& piece : pieces) {

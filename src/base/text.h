@@ -15,6 +15,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// "\n", "\r\n" and "\r" each end a line; a last line end opens no empty line. The pieces point into `text`.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
 // These two know only ASCII blanks and letters.
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);

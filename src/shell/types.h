@@ -8,6 +8,7 @@ class Registry;
 namespace shell {
 
 void DescribeCore(reflect::Registry& types);
+void DescribeAssetManager(reflect::Registry& types);
 void DescribeAssetsHotUpdate(reflect::Registry& types);
 
 }  // namespace shell

@@ -36,5 +36,11 @@ TEST(Text, RepairsWhatIsNotUtf8) {
   EXPECT_EQ(EscapeJson("\"\\\n\x01é\xFF"), R"(\"\\\n\u0001é�)");
 }
 
+TEST(Text, SplitsLinesAtEveryKindOfEnd) {
+  EXPECT_EQ(SplitLines("a\r\n\nb\rc\n"), (std::vector<std::string_view>{"a", "", "b", "c"}));
+  EXPECT_EQ(SplitLines("\r\r\n"), (std::vector<std::string_view>{"", ""}));
+  EXPECT_TRUE(SplitLines("").empty());
+}
+
 }  // namespace
 }  // namespace base

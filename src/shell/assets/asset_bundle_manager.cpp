@@ -1,6 +1,15 @@
 #include "shell/assets/asset_bundle_manager.h"
 
+#include "shell/assets/assets.h"
+
 namespace shell {
+
+void AssetBundleManager::Init() {
+  Assets::SetResidencyQuery([](const std::string& name) {
+    const AssetBundleManager* manager = Existing();
+    return manager && manager->IsBundleResident(name);
+  });
+}
 
 void AssetBundleManager::SetAssetBundleResident(const std::string& name, bool resident) {
   if (resident) {

@@ -13,6 +13,9 @@ namespace shell {
 
 class AssetBundleManager final : public MonoSingleton<AssetBundleManager> {
  public:
+  // Answers the asset manager's question of which bundles stay.
+  void Init() override;
+
   // A set, not a count: marking a bundle twice and unmarking it once leaves it unmarked.
   void SetAssetBundleResident(const std::string& name, bool resident);
   void SetAssetBundlesResident(const std::vector<std::string>& names, bool resident);

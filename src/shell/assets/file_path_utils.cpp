@@ -4,9 +4,10 @@
 
 #include "base/error.h"
 #include "engine/system/player.h"
+#include "shell/assets/assets.h"
 #include "shell/assets/bundle_crc_list.h"
 #include "shell/assets/download_report.h"
-#include "shell/assets/hot_update_state.h"
+#include "shell/assets/on_demand_bundles.h"
 #include "shell/core/logger.h"
 
 namespace shell {
@@ -47,7 +48,7 @@ bool RemoveOne(const base::Path& path) {
 }
 
 std::shared_ptr<CrcInfoItem> TakeDynamicItem(const std::string& fileName) {
-  const std::shared_ptr<DynamicAbTable>& table = HotUpdate::DynamicAbDict();
+  const std::shared_ptr<DynamicAbTable>& table = DynamicAbDict();
   if (!table) return nullptr;
   const auto found = table->find(fileName);
   if (found == table->end()) return nullptr;
@@ -59,7 +60,7 @@ std::shared_ptr<CrcInfoItem> TakeDynamicItem(const std::string& fileName) {
 }  // namespace
 
 std::string FilePathUtils::GetPersistentDataPath(std::string_view assetPath) {
-  return Join(HotUpdate::LOCAL_ASSETBUNDLE_DIR(), assetPath);
+  return Join(Assets::LOCAL_ASSETBUNDLE_DIR(), assetPath);
 }
 
 std::string FilePathUtils::GetStreamingAssetsFilePath(std::string_view assetPath) {
@@ -135,7 +136,7 @@ bool FilePathUtils::SaveDownloadedFile(const std::string& fileName, const std::s
     fs::remove(cachePath);
 
     if (!itemInfo && !(itemInfo = TakeDynamicItem(fileName))) return true;
-    const std::shared_ptr<AssetBundleCrcInfo>& local = HotUpdate::LocalCrcInfo();
+    const std::shared_ptr<AssetBundleCrcInfo>& local = Assets::LocalCrcInfo();
     if (!local) throw base::Error("there is no list of installed bundles");
     local->UpdateAndSaveBundleCrc(fileName, std::move(itemInfo));
     return true;

@@ -2,11 +2,72 @@
 
 #include "reflect/describe.h"
 #include "shell/assets/asset_bundle_manager.h"
+#include "shell/assets/assets.h"
+#include "shell/assets/bundle_asset_request.h"
 #include "shell/assets/bundle_crc_list.h"
 #include "shell/assets/file_path_utils.h"
 #include "shell/core/describe_manager.h"
 
 namespace shell {
+namespace {
+
+void DescribeRequestBases(reflect::Registry& types) {
+  using enum LoadState;
+  types.Enum<LoadState>("tarvel.LoadState",
+                        {{"Init", Init}, {"Loading", Loading}, {"Loaded", Loaded}, {"Unload", Unload}});
+
+  types.Class<Reference, engine::Waitable>("tarvel.Reference")
+      .Doc("A request of the asset manager, counted by its holders. Below 1 it is unused.")
+      .Property("name", [](const Reference& self) { return self.name; })
+      .Property("refCount", [](const Reference& self) { return self.refCount; })
+      .Method("Retain", &Reference::Retain)
+      .Method("Release", &Reference::Release)
+      .Method("IsUnused", &Reference::IsUnused)
+      .Method("Require", &Reference::Require, "object")
+      .Doc("Binds the request to an object; the bound objects hold one reference together.")
+      .Method("Dequire", &Reference::Dequire, "object");
+
+  types.Class<AssetRequest, Reference>("tarvel.AssetRequest")
+      .Doc("An asset on its way: done once loaded or failed, when `error` says why.")
+      .Constant("PathPrefix", std::string(AssetRequest::PathPrefix))
+      .Property("isDone", &AssetRequest::isDone)
+      .Property("progress", &AssetRequest::progress)
+      .Doc("From 0 to 1.")
+      .Property("error", [](const AssetRequest& self) { return self.error; })
+      .Property("asset", [](const AssetRequest& self) { return self.asset; })
+      .Property("url", [](const AssetRequest& self) { return self.url; })
+      .Property("assetType", [](const AssetRequest& self) { return self.assetType; })
+      .Property("loadState", &AssetRequest::loadState)
+      .Property("text", [](const AssetRequest& self) { return self.text; })
+      .Property("bytes", [](const AssetRequest& self) { return self.bytes; })
+      .Property("completed", &AssetRequest::completed)
+      .Doc("Called once, with the request, when it is loaded.")
+      .Method("MoveNext", &AssetRequest::MoveNext)
+      .Doc("True while not done.")
+      .Property("Current", &AssetRequest::Current)
+      .Method("Reset", &AssetRequest::Reset);
+}
+
+}  // namespace
+
+void DescribeAssetManager(reflect::Registry& types) {
+  DescribeRequestBases(types);
+
+  types.Class<BundleRequest, AssetRequest>("tarvel.BundleRequest").Doc("A bundle being opened; `asset` is the bundle.");
+  types.Class<BundleAsyncRequest, BundleRequest>("tarvel.BundleAsyncRequest").Doc("Opened in the background.");
+  types.Class<WebBundleRequest, BundleRequest>("tarvel.WebBundleRequest").Doc("Fetched from an address.");
+
+  types.Class<BundleAssetRequest, AssetRequest>("tarvel.BundleAssetRequest")
+      .Doc("An asset from a bundle, loaded at once.")
+      .Property("assetBundleName", [](const BundleAssetRequest& self) { return self.assetBundleName; })
+      .Property("bundle", [](const BundleAssetRequest& self) { return self.bundle; })
+      .Property("children", [](const BundleAssetRequest& self) { return self.children; })
+      .Doc("The requests of the bundle's direct dependencies.");
+  types.Class<BundleAssetAsyncRequest, BundleAssetRequest>("tarvel.BundleAssetAsyncRequest")
+      .Doc("An asset from a bundle, loaded in the background.");
+
+  types.Component<Assets>("tarvel.Assets").Doc("Runs the asset manager's step in every frame.");
+}
 
 void DescribeAssetsHotUpdate(reflect::Registry& types) {
   types.Static("FilePathUtils")

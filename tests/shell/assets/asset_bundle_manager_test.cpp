@@ -1,11 +1,11 @@
 #include "shell/assets/asset_bundle_manager.h"
 
-#include "support/player_test_base.h"
+#include "bundle_fixture.h"
 
 namespace shell {
 namespace {
 
-using AssetBundleManagerTest = support::PlayerTest;
+using AssetBundleManagerTest = BundleTest;
 
 TEST_F(AssetBundleManagerTest, ResidentBundlesAreASetThatCleanupEmpties) {
   Lua(R"(
@@ -22,6 +22,20 @@ TEST_F(AssetBundleManagerTest, ResidentBundlesAreASetThatCleanupEmpties) {
     manager:StartRoutine(manager:Cleanup())
     expect(manager:IsBundleResident("b.assetbundle"), false)
     expect(manager:IsBundleResident("lua.assetbundle"), true))");
+}
+
+TEST_F(AssetBundleManagerTest, TheAssetManagerSparesWhatScriptsMarkResident) {
+  Bundle("keep", {"k.txt"});
+  Bundle("free", {"f.txt"});
+  Start();
+  Lua(R"(CS.AssetBundles.AssetBundleManager.Instance:SetAssetBundleResident("keep.assetbundle", true))");
+  for (const char* path : {"k.txt", "f.txt"}) {
+    const auto request = Load(path);
+    Assets::UnloadAssetBundle(*request, path);
+  }
+  Step();
+  EXPECT_TRUE(IsOpen("keep.assetbundle"));
+  EXPECT_FALSE(IsOpen("free.assetbundle"));
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "bundle_fixture.h"
+#include "engine/content/asset_bundle.h"
+#include "engine/scene/scene_object.h"
+
+namespace shell {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using RequestsTest = BundleTest;
+
+TEST_F(RequestsTest, CountsMayFallBelowZeroAndBoundObjectsHoldOneTogether) {
+  const auto request = std::make_shared<AssetRequest>();
+  Reference& reference = *request;
+  reference.name = "counted";
+  reference.Release();
+  EXPECT_EQ(reference.refCount, -1);
+  EXPECT_THAT(Logged(engine::LogType::Warning), ElementsAre("Release: counted refCount < 0"));
+
+  reference.refCount = 1;
+  engine::SceneObject& first = engine::SceneObject::Create("first");
+  engine::SceneObject& second = engine::SceneObject::Create("second");
+  reference.Require(first);
+  EXPECT_EQ(reference.refCount, 1) << "the caller's reference became the objects'";
+  reference.Require(second);
+  EXPECT_EQ(reference.refCount, 0);
+  reference.UpdateRequires();
+  EXPECT_EQ(reference.refCount, 0) << "the objects live";
+  first.Destroy();
+  second.Destroy();
+  Step();
+  reference.UpdateRequires();
+  EXPECT_EQ(reference.refCount, -1);
+  TakeErrors();
+}
+
+TEST_F(RequestsTest, ACompletionCallbackRunsOnceEvenWhenItFails) {
+  Bundle("b", {"a.txt"});
+  Start();
+  const auto request = LoadAsync("a.txt");
+  int calls = 0;
+  request->completed = [&](AssetRequest& done) {
+    ++calls;
+    EXPECT_EQ(&done, request.get());
+    throw base::Error("the callback broke");
+  };
+  ASSERT_TRUE(StepUntil([&] { return request->isDone(); }));
+  Step(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(TextOf(*request), "a.txt");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the callback broke")));
+}
+
+TEST_F(RequestsTest, ScriptsHoldAndReadRequests) {
+  Bundle("b", {"a.txt"});
+  Start();
+  lua().SetGlobal("request", reflect::ToValue(LoadAsync("a.txt")));
+  lua().SetGlobal("failed", reflect::ToValue(Load("Nowhere/x.txt")));
+  Lua(R"(
+    expect({request.isDone, request.progress, request.error, request.url, request.refCount}, {false, 0, "", "a.txt", 1})
+    expect(request:MoveNext(), true)
+    request.completed = function(done) heard = done.asset.text end
+    expect({failed.isDone, failed.error, failed.loadState}, {true, "error! file not exist:Nowhere/x.txt", CS.tarvel.LoadState.Loaded}))");
+  ASSERT_TRUE(StepUntil("request.isDone"));
+  Lua(R"(
+    expect({heard, request.progress, request:MoveNext(), request.bundle.name, #request.children}, {"a.txt", 1, false, "b.assetbundle", 0})
+    request:Release()
+    expect(request:IsUnused(), true))");
+}
+
+TEST_F(RequestsTest, AFileAddressOpensInTheBackground) {
+  Bundle("b", {"a.txt"});
+  Start();
+  Assets::settings().basePath = "file://" + (folders.packaged / "assetbundles").string() + "/";
+  const auto bundle = Assets::LoadBundleAsync("b.assetbundle");
+  ASSERT_TRUE(dynamic_cast<WebBundleRequest*>(bundle.get()));
+  ASSERT_TRUE(StepUntil([&] { return bundle->isDone(); }));
+  EXPECT_EQ(bundle->error, "");
+  ASSERT_TRUE(bundle->assetBundle());
+  EXPECT_TRUE(bundle->assetBundle()->Contains("Assets/AssetsPackage/a.txt"));
+}
+
+TEST_F(RequestsTest, DevelopmentLoadsPlainFilesThroughTheLoader) {
+  Start();
+  const std::string file = (folders.packaged / "loose.txt").string();
+  base::ReplaceFile(file, "loose");
+  Assets::Settings& settings = Assets::settings();
+  settings.development = true;
+  settings.assetLoader = [](const std::string& path, const reflect::Type&) -> std::shared_ptr<reflect::Object> {
+    return std::make_shared<engine::TextAsset>(*base::ReadFile(path));
+  };
+  const auto loose = Load(file);
+  EXPECT_EQ(TextOf(*loose), "loose");
+  EXPECT_EQ(Load(file + ".gone")->error, "error! file not exist:" + file + ".gone");
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace shell
