@@ -57,7 +57,7 @@ bool Method::Accepts(Values arguments) const {
   return !HasSurplus(*this, arguments);
 }
 
-void Method::Run(Call& call) const {
+void Method::RunInFull(Call& call) const {
   try {
     if (HasSurplus(*this, call.arguments)) {
       throw Mismatch(base::Format("takes {0} argument(s), got {1}", maxArguments, call.arguments.size()));
@@ -67,6 +67,8 @@ void Method::Run(Call& call) const {
     Rethrow(*this, call.taken, exception);
   }
 }
+
+void Method::Fail(const Call& call, const std::exception& cause) const { Rethrow(*this, call.taken, cause); }
 
 Value Property::Get(Object* self) const {
   if (constant) return *constant;

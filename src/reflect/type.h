@@ -57,8 +57,16 @@ struct Method : Member {
   // Whether the arguments are of the right kinds; the items of a collection are not looked at.
   bool Accepts(Values arguments) const;
 
-  // An exception leaves as a `base::Error` that names this method.
-  void Run(Call& call) const;
+  // An exception leaves as a `base::Error` that names this method. Every bound call passes here, so the usual one, with
+  // neither too many arguments nor defaults to fill in, goes straight to the thunk.
+  void Run(Call& call) const {
+    if (call.arguments.size() > maxArguments || !defaults.empty()) return RunInFull(call);
+    try {
+      thunk(call);
+    } catch (const std::exception& exception) {
+      Fail(call, exception);
+    }
+  }
 
   Thunk thunk;
   std::vector<Parameter> parameters;
@@ -67,6 +75,10 @@ struct Method : Member {
   size_t maxArguments = 0;
   Parameter result;               // Without a type when nothing is returned.
   bool acceptsDestroyed = false;  // The call's `self` is then null.
+
+ private:
+  void RunInFull(Call& call) const;
+  [[noreturn, gnu::cold]] void Fail(const Call& call, const std::exception& cause) const;
 };
 
 struct Property : Member {

@@ -26,13 +26,11 @@ class Loading : public Waitable {
   // The slow part: on the loading thread, or on the main thread within `Finish`. An exception becomes `error`.
   virtual void Work() = 0;
 
-  // On the main thread, once `Work` is over, unless it failed.
+  // On the main thread, once `Work` is over, unless it failed. An exception becomes `error`.
   virtual void HandOver() = 0;
 
   // Queues the work. Call once, when the object is complete.
   void Start();
-
-  void Fail(std::string error) { _error = std::move(error); }
 
  private:
   enum class Stage { Queued, Working, Worked };

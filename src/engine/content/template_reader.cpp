@@ -17,6 +17,10 @@ using reflect::Object;
 using reflect::Type;
 using reflect::Value;
 
+[[noreturn]] void Refuse(const std::string& asset, const std::string& reason) {
+  throw base::Error(asset + ": " + reason);
+}
+
 class Reading {
  public:
   Reading(const std::string& asset, const AssetResolver& assets) : _asset(asset), _assets(assets) {}
@@ -52,7 +56,7 @@ class Reading {
   }
 
   [[noreturn]] void Fail(const std::string& place, const std::string& reason) const {
-    throw base::Error(_asset + ": " + place + ": " + reason);
+    Refuse(_asset, place + ": " + reason);
   }
 
   Value Resolve(const std::string& reference, const Type& type) {
@@ -151,18 +155,16 @@ std::vector<std::shared_ptr<SceneObject>> ReadTemplates(const Json& roots, const
 }
 
 std::shared_ptr<Asset> ReadDataAsset(const Json& json, const std::string& asset, const AssetResolver& assets) {
-  const auto fail = [&](const std::string& reason) -> std::shared_ptr<Asset> {
-    throw base::Error(asset + ": " + reason);
-  };
-  if (!json.is_object()) return fail("expected an object with \"type\" and \"fields\"");
+  const auto fail = [&](const std::string& reason) { Refuse(asset, reason); };
+  if (!json.is_object()) fail("expected an object with \"type\" and \"fields\"");
   for (const auto& [key, value] : json.items()) {
-    if (key != "type" && key != "fields") return fail("unknown key \"" + key + "\"");
+    if (key != "type" && key != "fields") fail("unknown key \"" + key + "\"");
   }
   const bool named = json.contains("type") && json["type"].is_string();
   const std::string typeName = named ? json["type"].get<std::string>() : "";
   const Type* type = reflect::Types().Find(typeName);
-  if (!type) return fail("unknown type \"" + typeName + "\"");
-  if (!type->IsA(reflect::TypeOf<Asset>()) || !type->create) return fail(typeName + " is not a kind of data asset");
+  if (!type) fail("unknown type \"" + typeName + "\"");
+  if (!type->IsA(reflect::TypeOf<Asset>()) || !type->create) fail(typeName + " is not a kind of data asset");
 
   const auto object = std::static_pointer_cast<Asset>(type->create());
   reflect::JsonReader reader;

@@ -21,6 +21,10 @@ std::string ErrorText(zip_error_t& error) {
   return text;
 }
 
+[[noreturn]] void Damaged(const char* name, std::string_view reason) {
+  throw base::Error(base::Format("Entry \"{0}\" is damaged: {1}", name, reason));
+}
+
 zip_t* OpenSource(zip_source_t* source, zip_error_t& error) {
   zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
   if (!archive) zip_source_free(source);
@@ -103,24 +107,22 @@ std::string ZipArchive::Read(size_t entry) const {
 
 std::string ZipArchive::ReadEntry(const Entry& entry) const {
   const std::lock_guard lock(_mutex);
-  const auto fail = [&](std::string_view reason) -> std::string {
-    throw base::Error(base::Format("Entry \"{0}\" is damaged: {1}", zip_get_name(_archive, entry.index, 0), reason));
-  };
+  const auto fail = [&](std::string_view reason) { Damaged(zip_get_name(_archive, entry.index, 0), reason); };
   zip_file_t* file = zip_fopen_index(_archive, entry.index, 0);
-  if (!file) return fail(zip_strerror(_archive));
+  if (!file) fail(zip_strerror(_archive));
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
 
   std::string bytes(entry.size, '\0');
   uint64_t filled = 0;
   while (filled < entry.size) {
     const zip_int64_t count = zip_fread(file, bytes.data() + filled, entry.size - filled);
-    if (count < 0) return fail(zip_file_strerror(file));
-    if (count == 0) return fail("it ends early");
+    if (count < 0) fail(zip_file_strerror(file));
+    if (count == 0) fail("it ends early");
     filled += count;
   }
   char beyond = 0;  // The checksum is compared once the end is read.
   const zip_int64_t extra = zip_fread(file, &beyond, 1);
-  if (extra != 0) return fail(extra < 0 ? zip_file_strerror(file) : "it is longer than it claims");
+  if (extra != 0) fail(extra < 0 ? zip_file_strerror(file) : "it is longer than it claims");
   return bytes;
 }
 

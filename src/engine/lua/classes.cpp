@@ -41,7 +41,9 @@ T& SelfAs(lua_State* state) {
   return dynamic_cast<T&>(*SelfBox(state).object);
 }
 
-void ReadArguments(lua_State* state, int first, Arguments& arguments) {
+// The helpers that are always inlined lie on the path of every bound call, where a call of their own would cost as
+// much as the work in them.
+[[gnu::always_inline]] inline void ReadArguments(lua_State* state, int first, Arguments& arguments) {
   for (int index = first, last = lua_gettop(state); index <= last; ++index) {
     arguments.Emplace([&] { return Read(state, index); });
   }
@@ -55,7 +57,8 @@ void ReadArguments(lua_State* state, int first, Arguments& arguments) {
 }
 
 // The instance at index 1, for one of its members.
-Object* SelfFor(lua_State* state, const reflect::Member& member, bool acceptsDestroyed = false) {
+[[gnu::always_inline]] inline Object* SelfFor(lua_State* state, const reflect::Member& member,
+                                              bool acceptsDestroyed = false) {
   if (member.isStatic) return nullptr;
   const Box* box = Box::At(state, 1);
   if (!box || !box->type->IsA(*member.owner)) RefuseSelf(state, member);
@@ -64,36 +67,62 @@ Object* SelfFor(lua_State* state, const reflect::Member& member, bool acceptsDes
   return self;
 }
 
-int CallOverloads(lua_State* state, const Overloads& overloads, int firstArgument) {
-  Arguments arguments;
-  ReadArguments(state, firstArgument, arguments);
-  const Method& method = overloads.size() == 1 ? *overloads[0] : ChooseOverload(overloads, arguments.values());
-  reflect::Call call(SelfFor(state, method, method.acceptsDestroyed), arguments.values());
+// The arguments begin after the instance, if the method has one.
+int FirstArgument(const Method& method) { return method.isStatic ? 1 : 2; }
+
+[[gnu::always_inline]] inline int RunChosen(lua_State* state, const Method& method, reflect::Values arguments) {
+  reflect::Call call(SelfFor(state, method, method.acceptsDestroyed), arguments);
   method.Run(call);
   for (const Value& result : call.results.values()) Push(state, result);
   return static_cast<int>(call.results.values().size());
 }
 
+int CallOverloads(lua_State* state, const Overloads& overloads, int firstArgument) {
+  Arguments arguments;
+  ReadArguments(state, firstArgument, arguments);
+  return RunChosen(state, ChooseOverload(overloads, arguments.values()), arguments.values());
+}
+
+// The closure of a name that only one method has: the upvalue is that `Method`, and nothing is chosen.
 int CallMethod(lua_State* state) {
+  const auto& method = Upvalue<Method>(state);
+  Arguments arguments;
+  ReadArguments(state, FirstArgument(method), arguments);
+  return RunChosen(state, method, arguments.values());
+}
+
+// The closure of a name that several methods share: the upvalue is their `Overloads`.
+int CallOverloadSet(lua_State* state) {
   const auto& overloads = Upvalue<Overloads>(state);
-  return CallOverloads(state, overloads, overloads[0]->isStatic ? 1 : 2);
+  return CallOverloads(state, overloads, FirstArgument(*overloads[0]));
 }
 
 // Lua asks `__eq` about any two userdata, and an answer is wanted rather than an error.
 int Compare(lua_State* state) {
   if (Box::At(state, 1) && Box::At(state, 2) && Box::At(state, 1)->type == Box::At(state, 2)->type) {
-    return CallMethod(state);
+    return CallOverloadSet(state);
   }
   lua_pushboolean(state, false);
   return 1;
 }
 
-void PushClosure(lua_State* state, Overloads overloads, lua_CFunction function = Translated<CallMethod>) {
+void PushOverloadSet(lua_State* state, Overloads overloads, lua_CFunction function = Translated<CallOverloadSet>) {
   PushPointer(state, &Runtime::Of(state).overloadSets.emplace_back(std::move(overloads)));
   lua_pushcclosure(state, function, 1);
 }
 
+void PushClosure(lua_State* state, Overloads overloads) {
+  if (overloads.size() > 1) return PushOverloadSet(state, std::move(overloads));
+  PushPointer(state, overloads[0]);
+  lua_pushcclosure(state, Translated<CallMethod>, 1);
+}
+
 void PushClass(lua_State* state, const Type& type);
+
+[[noreturn, gnu::cold]] void RefuseMember(lua_State* state, const Type& type, bool isStatic) {
+  throw base::Error(
+      base::Format("{0} has no {1}member \"{2}\"", type.Name(), isStatic ? "static " : "", PushAsText(state, 2)));
+}
 
 // Pushes what the type has under the key at index 2, and notes it among the members. Throws when it has nothing.
 void PushNewMember(lua_State* state, const Type& type, bool isStatic) {
@@ -110,41 +139,77 @@ void PushNewMember(lua_State* state, const Type& type, bool isStatic) {
   } else if (nested) {
     PushClass(state, *nested);
   } else {
-    throw base::Error(base::Format("{0} has no {1}member \"{2}\"", type.Name(), isStatic ? "static " : "", name));
+    RefuseMember(state, type, isStatic);
   }
   lua_pushvalue(state, 2);
   lua_pushvalue(state, -2);
   lua_rawset(state, kMembers);
 }
 
-// Answers the Lua type of what it pushed.
+// Pushes the member under the key at index 2 when it is not the value on top, which is what the members said of that
+// key, and answers its Lua type. A number in square brackets is no member's name, so it answers nil, for the indexer.
 template <bool kStatic>
-int PushMember(lua_State* state) {
-  lua_pushvalue(state, 2);
-  if (const int found = lua_rawget(state, kMembers); found != LUA_TNIL) return found;
+int PushNewMemberUnlessFound(lua_State* state, int found) {
+  if (found != LUA_TNIL || lua_type(state, 2) == LUA_TNUMBER) return found;
+  lua_pop(state, 1);
   PushNewMember(state, kStatic ? SelfAs<Type>(state) : *SelfBox(state).type, kStatic);
   return lua_type(state, -1);
 }
 
-// The getter or setter behind a number in square brackets; empty for any other key.
-Overloads IndexerFor(lua_State* state, std::string_view name) {
-  return lua_type(state, 2) == LUA_TNUMBER ? SelfBox(state).type->FindMethods(name) : Overloads();
+template <bool kStatic>
+int PushMember(lua_State* state) {
+  lua_pushvalue(state, 2);
+  return PushNewMemberUnlessFound<kStatic>(state, lua_rawget(state, kMembers));
 }
 
+// The keys of the indexer's getter and setter among the members; no script can make these.
+constexpr char kGetter = 0;
+constexpr char kSetter = 0;
+
+// The getter or setter behind a number in square brackets. Sets the stack to the call's arguments.
+template <bool kStatic>
+const Overloads& IndexerFor(lua_State* state, const char& key, int argumentCount) {
+  lua_settop(state, argumentCount + 1);
+  lua_rawgetp(state, kMembers, &key);
+  if (lua_isnil(state, -1)) {
+    Overloads indexer = kStatic ? Overloads() : SelfBox(state).type->FindMethods(&key == &kGetter ? "[]" : "[]=");
+    if (indexer.empty()) RefuseMember(state, kStatic ? SelfAs<Type>(state) : *SelfBox(state).type, kStatic);
+    PushPointer(state, &Runtime::Of(state).overloadSets.emplace_back(std::move(indexer)));
+    lua_pushvalue(state, -1);
+    lua_rawsetp(state, kMembers, &key);
+  }
+  const auto& indexer = *static_cast<const Overloads*>(lua_touserdata(state, -1));
+  lua_settop(state, argumentCount + 1);
+  return indexer;
+}
+
+// What `GetMember` finds other than a method that it has handed out before: `found` is the type of what lies on top.
+template <bool kStatic>
+[[gnu::noinline]] int GetOtherMember(lua_State* state, int found) {
+  switch (PushNewMemberUnlessFound<kStatic>(state, found)) {
+    case LUA_TNIL: return CallOverloads(state, IndexerFor<kStatic>(state, kGetter, 1), 2);
+    case LUA_TLIGHTUSERDATA: {
+      const auto& property = *static_cast<const Property*>(lua_touserdata(state, -1));
+      Push(state, property.Get(SelfFor(state, property)));
+      return 1;
+    }
+    default: return 1;  // A method, an enumerator or a nested class.
+  }
+}
+
+// Every `object:Method()` passes here first, so a method that was found before takes the shortest way.
 template <bool kStatic>
 int GetMember(lua_State* state) {
-  if (const Overloads indexer = IndexerFor(state, "[]"); !indexer.empty()) return CallOverloads(state, indexer, 2);
-  if (PushMember<kStatic>(state) == LUA_TLIGHTUSERDATA) {
-    const auto& property = *static_cast<const Property*>(lua_touserdata(state, -1));
-    Push(state, property.Get(SelfFor(state, property)));
-  }
-  return 1;
+  lua_pushvalue(state, 2);
+  const int found = lua_rawget(state, kMembers);
+  return found == LUA_TFUNCTION ? 1 : GetOtherMember<kStatic>(state, found);
 }
 
 template <bool kStatic>
 int SetMember(lua_State* state) {
-  if (const Overloads indexer = IndexerFor(state, "[]="); !indexer.empty()) return CallOverloads(state, indexer, 2);
-  if (PushMember<kStatic>(state) != LUA_TLIGHTUSERDATA) {
+  const int found = PushMember<kStatic>(state);
+  if (found == LUA_TNIL) return CallOverloads(state, IndexerFor<kStatic>(state, kSetter, 2), 2);
+  if (found != LUA_TLIGHTUSERDATA) {
     const Type& type = kStatic ? SelfAs<Type>(state) : *SelfBox(state).type;
     throw base::Error(base::Format("{0}.{1}: is read-only", type.Name(), PushAsText(state, 2)));
   }
@@ -248,8 +313,8 @@ void PushInstanceMetatable(lua_State* state, const Type& type) {
   for (const Method& method : type.methods) {
     if (!method.name.starts_with("__")) continue;
     PushText(state, method.name);
-    PushClosure(state, type.FindMethods(method.name, true),
-                method.name == "__eq" ? Translated<Compare> : Translated<CallMethod>);
+    PushOverloadSet(state, type.FindMethods(method.name, true),
+                    method.name == "__eq" ? Translated<Compare> : Translated<CallOverloadSet>);
     lua_rawset(state, -3);
   }
   lua_pushvalue(state, -1);

@@ -128,14 +128,12 @@ void OpenValues(lua_State* state) {
   lua_rawsetp(state, LUA_REGISTRYINDEX, &kBoxes);
 }
 
-Value Read(lua_State* state, int index) {
+Value ReadOther(lua_State* state, int index) {
   switch (lua_type(state, index)) {
     case LUA_TNONE:
     case LUA_TNIL: return {};
     case LUA_TBOOLEAN: return lua_toboolean(state, index) != 0;
-    case LUA_TNUMBER:
-      if (lua_isinteger(state, index)) return lua_tointeger(state, index);
-      return lua_tonumber(state, index);
+    case LUA_TNUMBER: return lua_tonumber(state, index);  // Not a whole one: `Read` takes those.
     case LUA_TSTRING: return std::string(lua_tostring(state, index), lua_rawlen(state, index));
     case LUA_TTABLE: return std::make_shared<HeldTable>(state, index);
     case LUA_TFUNCTION: return std::make_shared<HeldFunction>(state, index);
@@ -149,10 +147,8 @@ Value Read(lua_State* state, int index) {
   return object ? object->shared_from_this() : reflect::DestroyedObject();
 }
 
-void Push(lua_State* state, const Value& value) {
-  if (const int64_t* integer = value.integer()) {
-    lua_pushinteger(state, *integer);
-  } else if (const double* fraction = value.fraction()) {
+void PushOther(lua_State* state, const Value& value) {
+  if (const double* fraction = value.fraction()) {
     lua_pushnumber(state, *fraction);
   } else if (const bool* boolean = value.boolean()) {
     lua_pushboolean(state, *boolean);

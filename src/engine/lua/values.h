@@ -25,8 +25,18 @@ struct Box {
 
 void OpenValues(lua_State* state);
 
-// A table or function is not copied: the value reaches back into Lua.
-reflect::Value Read(lua_State* state, int index);
-void Push(lua_State* state, const reflect::Value& value);
+// A table or function is not copied: the value reaches back into Lua. Whole numbers, the most common arguments and
+// results, take the short way.
+reflect::Value ReadOther(lua_State* state, int index);
+void PushOther(lua_State* state, const reflect::Value& value);
+
+inline reflect::Value Read(lua_State* state, int index) {
+  return lua_isinteger(state, index) ? reflect::Value(lua_tointeger(state, index)) : ReadOther(state, index);
+}
+
+inline void Push(lua_State* state, const reflect::Value& value) {
+  if (const int64_t* integer = value.integer()) return lua_pushinteger(state, *integer);
+  PushOther(state, value);
+}
 
 }  // namespace engine::lua

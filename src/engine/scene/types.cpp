@@ -150,7 +150,9 @@ void DescribeScene(reflect::Registry& types) {
 
   types.Class<Asset>("Engine.Asset")
       .Doc("What content is made of. Unloading its bundle with its objects destroys it.")
-      .Field("name", &Asset::name);
+      .Field("name", &Asset::name)
+      .Method("Destroy", &Asset::Destroy)
+      .Doc("At once; whoever holds it then holds a destroyed asset.");
 
   types.Class<Waitable>("Engine.Waitable")
       .Doc("Something that a routine can wait for.")

@@ -7,7 +7,6 @@
 #include "shell/assets/assets.h"
 #include "shell/assets/bundle_crc_list.h"
 #include "shell/assets/download_report.h"
-#include "shell/assets/on_demand_bundles.h"
 #include "shell/core/logger.h"
 
 namespace shell {
@@ -48,7 +47,7 @@ bool RemoveOne(const base::Path& path) {
 }
 
 std::shared_ptr<CrcInfoItem> TakeDynamicItem(const std::string& fileName) {
-  const std::shared_ptr<DynamicAbTable>& table = DynamicAbDict();
+  const std::shared_ptr<Assets::DynamicAbTable>& table = Assets::DynamicAbDict();
   if (!table) return nullptr;
   const auto found = table->find(fileName);
   if (found == table->end()) return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/lua/environment.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
+#include "engine/system/main_thread.h"
 #include "engine/system/time.h"
 #include "shell/core/android_sdk_helper.h"
 #include "shell/core/logger_helper.h"
@@ -16,6 +17,12 @@ constexpr std::string_view kPrefix = "Nimb: ";
 
 std::string Stamped(std::string_view text) {
   return base::Format("{0}{1:yyyy/MM/dd HH:mm:ss.fff} -- {2}", kPrefix, engine::Time::LocalNow(), text);
+}
+
+// On the main thread this makes the helper that writes the line out; elsewhere the line waits for one.
+void QueueForMainThread(LoggerHelper::LOG_TYPE type, std::string text) {
+  if (engine::MainThread::IsCurrent()) LoggerHelper::Instance();
+  LoggerHelper::Queue(type, std::move(text));
 }
 
 }  // namespace
@@ -59,11 +66,11 @@ void Logger::LogStackTrace(std::string_view message) {
 }
 
 void Logger::LogToMainThread(std::string_view format, reflect::Values args) {
-  LoggerHelper::Instance().LogToMainThread(LoggerHelper::LOG_TYPE::LOG, Stamped(Fill(format, args)));
+  QueueForMainThread(LoggerHelper::LOG_TYPE::LOG, Stamped(Fill(format, args)));
 }
 
 void Logger::LogErrorToMainThread(std::string_view format, reflect::Values args) {
-  LoggerHelper::Instance().LogToMainThread(LoggerHelper::LOG_TYPE::LOG_ERR, Stamped(Fill(format, args)));
+  QueueForMainThread(LoggerHelper::LOG_TYPE::LOG_ERR, Stamped(Fill(format, args)));
 }
 
 void Logger::DebugShowToast(const std::string& message, bool isLong) {

@@ -27,7 +27,7 @@ class Logger {
   static void Assert(bool condition, std::string_view message);
   static void LogStackTrace(std::string_view message);
 
-  // From any thread, once `LoggerHelper` exists.
+  // From any thread. The line is written in the next frame that has a `LoggerHelper`.
   static void LogToMainThread(std::string_view format, reflect::Values args = {});
   static void LogErrorToMainThread(std::string_view format, reflect::Values args = {});
 

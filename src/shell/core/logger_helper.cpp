@@ -16,8 +16,11 @@ void LoggerHelper::Init() {
 }
 
 void LoggerHelper::Dispose() {
-  const std::lock_guard lock(_logListMutex);
-  logList.clear();
+  Queued& queued = engine::Slot<Queued>();
+  {
+    const std::lock_guard lock(queued.mutex);
+    queued.logList.clear();
+  }
   tmpLogList.clear();
 }
 
@@ -29,10 +32,11 @@ void LoggerHelper::LogToCustomer(std::string_view text, reflect::Values args) {
   mOnShowLoggerError(Logger::Fill(text, args));
 }
 
-void LoggerHelper::LogToMainThread(LOG_TYPE type, std::string msg) {
-  const std::lock_guard lock(_logListMutex);
-  if (logList.size() == kMaxQueued) logList.pop_front();
-  logList.push_back({type, std::move(msg)});
+void LoggerHelper::Queue(LOG_TYPE type, std::string msg) {
+  Queued& queued = engine::Slot<Queued>();
+  const std::lock_guard lock(queued.mutex);
+  if (queued.logList.size() == kMaxQueued) queued.logList.pop_front();
+  queued.logList.push_back({type, std::move(msg)});
 }
 
 void LoggerHelper::LogHandler(const std::string& condition, const std::string& stackTrace, LogType type) {
@@ -44,8 +48,9 @@ void LoggerHelper::CheckReport() { Logger::CheckReportError(); }
 
 void LoggerHelper::Update() {
   {
-    const std::lock_guard lock(_logListMutex);
-    tmpLogList.swap(logList);
+    Queued& queued = engine::Slot<Queued>();
+    const std::lock_guard lock(queued.mutex);
+    tmpLogList.swap(queued.logList);
   }
   // One at a time: a listener of the log may dispose this helper.
   while (!tmpLogList.empty()) {

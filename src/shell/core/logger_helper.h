@@ -23,8 +23,11 @@ class LoggerHelper final : public MonoSingleton<LoggerHelper> {
   void LogToCustomer(std::string_view text, reflect::Values args = {});
   void RegisterCustomerLoggerError(ErrorHandler handler) { mOnShowLoggerError = std::move(handler); }
 
-  // From any thread. The entry is written in the next frame; when too many wait, the oldest goes.
-  void LogToMainThread(LOG_TYPE type, std::string msg);
+  // From any thread. The entry is written in the next frame that has a helper; when too many wait, the oldest goes.
+  void LogToMainThread(LOG_TYPE type, std::string msg) { Queue(type, std::move(msg)); }
+
+  // The same for a thread that must not reach for the instance, which only the main thread may bring to life.
+  static void Queue(LOG_TYPE type, std::string msg);
 
   // Fits the engine log's message event: passes errors, assertions and exceptions to `Logger::LogError`.
   void LogHandler(const std::string& condition, const std::string& stackTrace, engine::LogType type);
@@ -38,12 +41,16 @@ class LoggerHelper final : public MonoSingleton<LoggerHelper> {
     std::string msg;
   };
 
+  // A slot rather than a part of the instance, so that other threads can reach it while the instance comes and goes.
+  struct Queued {
+    std::mutex mutex;
+    std::deque<log_info> logList;
+  };
+
   static constexpr size_t kMaxQueued = 1000;
 
   void Update() override;
 
-  std::mutex _logListMutex;
-  std::deque<log_info> logList;
   std::deque<log_info> tmpLogList;  // What the main thread is writing out.
   bool _inHandler = false;
 };

@@ -1,6 +1,7 @@
 #include "content_fixture.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/manifest.h"
+#include "engine/content/scene_asset.h"
 #include "engine/content/text_asset.h"
 #include "engine/ui/font.h"
 
@@ -159,6 +160,19 @@ TEST_F(BundleTest, CopiesOfTemplatesPointIntoThemselves) {
     local gauge = copy:GetComponent(typeof(CS.Test.Gauge))
     expect({gauge.needle == copy.transform:Find("Needle").sceneObject, gauge.speed}, {true, 2})
   )");
+}
+
+TEST_F(BundleTest, ScenesLoadFromOpenBundlesWithReferencesAcrossTheirRoots) {
+  AssetBundle::OpenMemory(Zip({{"Scenes/Lobby.scene", R"({"roots": [
+    {"name": "Board", "id": "board"},
+    {"name": "Hud", "components": [{"type": "Test.Gauge", "fields": {"needle": "#board"}}]}]})"}}));
+  EXPECT_FALSE(SceneAsset::LoadByName("Hall", LoadSceneMode::Additive));
+  ASSERT_TRUE(SceneAsset::LoadByName("Lobby", LoadSceneMode::Single));
+  Step();
+  EXPECT_EQ(Slot<World>().activeScene(), "Lobby");
+  SceneObject* hud = SceneObject::Find("/Hud");
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(hud->GetComponent<Gauge>()->needle.get(), SceneObject::Find("/Board"));
 }
 
 TEST_F(BundleTest, AnUnknownTypeOrFieldNamesTheAssetAndThePlace) {

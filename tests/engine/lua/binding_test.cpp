@@ -132,6 +132,8 @@ TEST_F(BindingTest, EveryMistakeNamesTheClassAndTheMember) {
       ["dog:Bite()"] = "Test.Dog.Bite: no postman near",
       ["dog:Fly()"] = 'Test.Dog has no member "Fly"',
       ["Dog.Fetch()"] = 'Test.Dog has no static member "Fetch"',
+      ["return dog[1]"] = 'Test.Dog has no member "1"',
+      ["Dog[2] = 1"] = 'Test.Dog has no static member "2"',
       ["Dog.Eat(true)"] = "Test.Dog.Eat: no overload takes (boolean)",
       ["Dog.Eat({a = 1})"] = "Test.Dog.Eat: argument 1: expected a list",
       ["Dog()"] = "Test.Dog cannot be constructed",

@@ -12,7 +12,6 @@
 #include "shell/assets/assets.h"
 #include "shell/assets/bundle_crc_list.h"
 #include "shell/assets/crc_utils.h"
-#include "shell/assets/on_demand_bundles.h"
 #include "support/player_test_base.h"
 
 namespace shell {
@@ -140,14 +139,15 @@ TEST_F(FilePathUtilsTest, ASavedDownloadReplacesTheBundleAndIsRecorded) {
 
 TEST_F(FilePathUtilsTest, AnUnlistedSaveTakesItsEntryFromTheBundlesLeftToFetch) {
   Assets::LocalCrcInfo() = std::make_shared<AssetBundleCrcInfo>();
-  DynamicAbDict() = std::make_shared<DynamicAbTable>(DynamicAbTable{{"wanted", Item("wanted")}});
+  Assets::DynamicAbDict() =
+      std::make_shared<Assets::DynamicAbTable>(Assets::DynamicAbTable{{"wanted", Item("wanted")}});
 
   EXPECT_TRUE(FilePathUtils::SaveDownloadedFile("unknown", Download("unknown"), nullptr));
   EXPECT_TRUE(FilePathUtils::CheckPersistentFileExists("unknown"));
   EXPECT_FALSE(fs::exists(Assets::LOCAL_CRC_LIST_FILE_PATH())) << "the list is not touched";
 
   EXPECT_TRUE(FilePathUtils::SaveDownloadedFile("wanted", Download("wanted"), nullptr));
-  EXPECT_THAT(*DynamicAbDict(), IsEmpty());
+  EXPECT_THAT(*Assets::DynamicAbDict(), IsEmpty());
   EXPECT_EQ(base::ReadFile(Assets::LOCAL_CRC_LIST_FILE_PATH()), "wanted,0,5,6,1\n");
   EXPECT_FALSE(FilePathUtils::SaveDownloadedFile("wanted", FilePathUtils::GetTemporaryCachePath("gone"), nullptr));
   EXPECT_FALSE(FilePathUtils::SaveDownloadedFile("wanted", "", nullptr));

@@ -68,15 +68,17 @@ TEST_F(CoreTest, ErrorsReachTheLogAndTheScriptsHandler) {
     local helper, heard = CS.LoggerHelper.Instance, {}
     helper:RegisterCustomerLoggerError(function(text) heard[#heard + 1] = text; CS.Logger.LogError("from the handler") end)
     CS.Logger.LogError("{0:N0} coins: {1}", 12000, true)
+    CS.Logger.LogError("{as it stands}")
     fails(function() CS.Logger.LogError("{1}", 1) end, "Logger.LogError: Format error")
     helper.mOnShowLoggerError = function() error("handler broke") end
     fails(function() CS.Logger.Assert(false, "why") end, "handler broke")
     helper:RegisterCustomerLoggerError(nil)
     local function culprit() CS.Logger.LogStackTrace("here") end
     culprit()
-    expect(heard, {"12,000 coins: True"}))");
+    expect(heard, {"12,000 coins: True", "{as it stands}"}))");
   EXPECT_THAT(Logged(), ElementsAre(MatchesRegex(R"(Nimb: [0-9/]{10} [0-9:]{8}\.[0-9]{3} -- creates the helper \{0\})"),
                                     EndsWith("12,000 coins: True"), EndsWith("from the handler"),
+                                    EndsWith("{as it stands}"), EndsWith("from the handler"),
                                     EndsWith("Assert failed! Message:\nwhy"), HasSubstr("\r\ntest culprit\r\n")));
   TakeErrors();
 }
@@ -91,16 +93,19 @@ TEST_F(CoreTest, TheDebugFlagLetsEveryLineThrough) {
                                     EndsWith("empty [1] "), EndsWith("whole [1] abc")));
 }
 
-TEST_F(CoreTest, LinesFromOtherThreadsAreBoundedAndWrittenInTheNextFrame) {
-  LoggerHelper::Instance();
+TEST_F(CoreTest, LinesFromOtherThreadsAreBoundedAndWaitForAHelperToWriteThem) {
   std::thread([] {
     for (int line = 1; line <= 1500; ++line) Logger::LogErrorToMainThread(std::to_string(line));
   }).join();
+  Step();
+  EXPECT_THAT(Logged(), testing::IsEmpty()) << "only the main thread makes the helper";
+  Logger::LogErrorToMainThread("main");
   EXPECT_THAT(Logged(), testing::IsEmpty());
   Step();
   const std::vector<std::string> lines = TakeErrors();
   ASSERT_EQ(lines.size(), 1000);
-  EXPECT_THAT(lines.back(), EndsWith("1500"));
+  EXPECT_THAT(lines.front(), EndsWith(" 502"));
+  EXPECT_THAT(lines.back(), EndsWith(" main"));
 }
 
 TEST_F(CoreTest, TheBuildKnowsItsChannelSettingsAndDevice) {
@@ -110,6 +115,7 @@ TEST_F(CoreTest, TheBuildKnowsItsChannelSettingsAndDevice) {
     local Const, Utils = CS.Pavex.AppConst, CS.Pavex.HalvaneUtils
     expect({Const.CDN_URL, Const.DEV_URL, Const.ADMOB_APTOIDE_APP_ID}, {"http://cdn", "", "gp"})
     expect({Utils.ChannelId, Utils.ChannelName, Utils.GetBuildPackInfo()}, {4, "APTOIDE", "{}"})
+    expect({Utils.GetStreamingAssetsFilePath(""), Utils.GetStreamingAssetsFilePath()}, {CS.Engine.Application.packagedPath, CS.Engine.Application.packagedPath})
     local file = io.open(Utils.GetStreamingAssetsFilePath("BuildPackInfo.json"), "w")
     file:write("[1]"):close()
     expect(Utils.GetBuildPackInfo(), "[1]"))");
@@ -131,11 +137,14 @@ TEST_F(CoreTest, OnlyTheDurationOfAVibrationReachesTheDevice) {
 }
 
 TEST_F(CoreTest, AFailingJavaSideGivesNeutralAnswers) {
-  desktop::Java().Define(kNative)->Method("GetTotalSpace", [](const desktop::JavaCall&) { return int64_t{1048575}; });
+  desktop::Java()
+      .Define(kNative)
+      ->Method("GetTotalSpace", [](const desktop::JavaCall&) { return int64_t{1048575}; })
+      .Method("getAndroidId");  // Answers null.
   lua().SetGlobal("native", kNative);
   Lua(R"(
     helper = CS.AndroidSDKHelper.instance
-    expect({helper:GetTotalSpace(), helper:GetIMEI(), helper:GetInternalBuildNumber()}, {1023, "", "17811"})
+    expect({helper:GetTotalSpace(), helper:GetAndroidId(), helper:GetInternalBuildNumber()}, {1023, "", "17811"})
     CS.Logger.DebugShowToast("hi", true)
     expect(calls(native, "showToast"), {{"hi", true}})
     helper:FuncCall("noSuchMethod", {1, "a"})
