@@ -135,6 +135,15 @@ TEST_F(FilePathUtilsTest, ASavedDownloadReplacesTheBundleAndIsRecorded) {
   EXPECT_EQ(Assets::LocalCrcInfo()->GetCrcInfoItem("themes/t1.assetbundle"), item);
   EXPECT_EQ(base::ReadFile(Assets::LOCAL_CRC_LIST_FILE_PATH()),
             "old.assetbundle,1,1,1,0\nthemes/t1.assetbundle,0,5,6,1\n");
+
+  // A download on another file system is copied over.
+  char elsewhere[] = "/dev/shm/download-XXXXXX";
+  const base::Descriptor made(::mkstemp(elsewhere));
+  if (!made) GTEST_SKIP() << "no second file system here";
+  Write(elsewhere, "from elsewhere");
+  EXPECT_TRUE(FilePathUtils::SaveDownloadedFile("themes/t1.assetbundle", elsewhere, item));
+  EXPECT_FALSE(fs::exists(elsewhere));
+  EXPECT_EQ(base::ReadFile(installed), "from elsewhere");
 }
 
 TEST_F(FilePathUtilsTest, AnUnlistedSaveTakesItsEntryFromTheBundlesLeftToFetch) {
