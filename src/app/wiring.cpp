@@ -23,6 +23,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeTelemetry);
   types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
+  types.Include(shell::DescribeLocalization);
   types.Include(shell::DescribeScripting);
   types.Include(shell::DescribeNetTcp);
   types.Include(shell::DescribeNetHttp);
