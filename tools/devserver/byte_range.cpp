@@ -36,10 +36,15 @@ ByteRange ReadRange(std::string_view header, int64_t size) {
     return {ByteRange::kPart, size - length, length};
   }
   const std::optional<int64_t> first = Number(from);
-  const std::optional<int64_t> last = base::Trim(to).empty() ? std::optional<int64_t>(size - 1) : Number(to);
-  if (!first || !last || *last < *first) return whole;
+  if (!first) return whole;
+  int64_t last = size - 1;
+  if (!base::Trim(to).empty()) {
+    const std::optional<int64_t> given = Number(to);
+    if (!given || *given < *first) return whole;
+    last = std::min(*given, last);
+  }
   if (*first >= size) return unsatisfiable;
-  return {ByteRange::kPart, *first, std::min(*last, size - 1) - *first + 1};
+  return {ByteRange::kPart, *first, last - *first + 1};
 }
 
 }  // namespace devserver
