@@ -1,11 +1,15 @@
 #include "shell/localization/localization_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/asset_bundle.h"
 #include "engine/content/manifest.h"
 #include "engine/system/preferences.h"
+#include "reflect/json.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/asset_request.h"
 #include "shell/assets/assets.h"
+#include "shell/http_capture.h"
 #include "shell/localization/localization.h"
 #include "support/player_test_base.h"
 #include "support/process.h"
@@ -40,11 +44,18 @@ TEST_F(LocalizationManagerTest, TheFirstRunTakesTheDevicesLanguageAndLaterRunsKe
   EXPECT_EQ(Eval<int>("CS.LocalizationManager.Instance:GetSystemLanguage()"), 22);
 }
 
-// A packed game's localization: the French font set, system word tables in three languages and an extra table.
-class LocalizedContentTest : public LocalizationManagerTest {
+// A packed game's localization: the French font set, system word tables in three languages and an extra table. The
+// launch records are caught on their way to the collector.
+class LocalizedContentTest : public HttpCaptureTest {
  protected:
+  static constexpr std::string_view kCollector = "http://collector.test/services/collector/event";
+
+  LocalizedContentTest() {
+    settings.texts = {{"CDN_URL", "http://cdn.test/"}, {"SPLUNK_POST_URL", std::string(kCollector)}};
+  }
+
   void SetUp() override {
-    LocalizationManagerTest::SetUp();
+    HttpCaptureTest::SetUp();
     Put("I18N/I18N_FR/Sans.ttf", "plain glyphs");
     Put("I18N/I18N_FR/Rich.ttf", "rich glyphs");
     Put("I18N/I18N_FR/FontsDic.asset", R"({"type": "FontsDic", "fields": {
@@ -78,6 +89,20 @@ class LocalizedContentTest : public LocalizationManagerTest {
     manager.ChangeLocalZone(language);
     const auto loading = AssetBundleManager::Instance().StartRoutine(manager.LoadLocalizationAsync());
     ASSERT_TRUE(StepUntil([&] { return loading->IsDone(); }));
+  }
+
+  // What each launch record of the localization step said, in order.
+  std::vector<std::string> Reported() const {
+    std::vector<std::string> points;
+    for (const CapturedRequest& request : Sent(kCollector)) {
+      const std::string event = reflect::ParseJson(*request.body).at("event");
+      const size_t step = event.find(",step=5,");
+      if (event.starts_with("eid=6,") && step != std::string::npos) {
+        const size_t point = event.find("point=", step);
+        points.push_back(event.substr(point, event.find(',', point) - point));
+      }
+    }
+    return points;
   }
 
   support::TemporaryFolder source;
@@ -125,7 +150,11 @@ TEST_F(LocalizedContentTest, WhatALanguageLacksIsLoggedAndTheLoadGoesOn) {
   EXPECT_EQ(Localization::Get("greet"), "Hello");
   EXPECT_THAT(TakeErrors(), IsEmpty());
 
+  Step();
+  requests.clear();
   Load("DE");
+  Step();
+  EXPECT_THAT(Reported(), ElementsAre("point=1", "point=2", "point=3", "point=4")) << "failed loads are reported too";
   EXPECT_FALSE(Localization::fontsDic());
   EXPECT_EQ(Localization::Get("greet"), "Hello") << "the texts stay without a table";
   EXPECT_THAT(TakeErrors(), ElementsAre("@halvane LoadLocalizationAsync: Failed to load FontsDic. "
