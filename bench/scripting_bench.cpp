@@ -37,8 +37,8 @@ void RequireModules(benchmark::State& state) {
   }
   base::ReplaceFile(source / "bundles.json",
                     R"({"bundles": [{"name": "lua2.assetbundle", "paths": ["Lua2"], "shipped": true}]})");
-  support::Process packer({support::Program("slotshell-pack").string(), source.path().string(),
-                           sandbox.root.path().string()});
+  support::Process packer(
+      {support::Program("slotshell-pack").string(), source.path().string(), sandbox.root.path().string()});
   if (packer.Wait() != 0) {
     state.SkipWithError(packer.Output().c_str());
     return;

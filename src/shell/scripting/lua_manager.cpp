@@ -69,10 +69,11 @@ void LuaManager::LoadScript(const std::string& name) {
 void LuaManager::ReloadScript(const std::string& name) {
   Safely([&](Environment& env) {
     const reflect::Value package = env.GetGlobal("package");
-    auto* packageTable = dynamic_cast<reflect::Collection*>(package.object());
-    auto* loaded = packageTable ? dynamic_cast<reflect::Collection*>(packageTable->Get("loaded").object()) : nullptr;
-    if (!loaded) throw base::Error("package.loaded is not a table");
-    loaded->Set(name, {});
+    const auto* packageTable = dynamic_cast<const reflect::Collection*>(package.object());
+    const reflect::Value loaded = packageTable ? packageTable->Get("loaded") : reflect::Value();
+    auto* loadedTable = dynamic_cast<reflect::Collection*>(loaded.object());
+    if (!loadedTable) throw base::Error("package.loaded is not a table");
+    loadedTable->Set(name, {});
   });
   LoadScript(name);
 }

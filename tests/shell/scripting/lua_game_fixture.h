@@ -26,11 +26,13 @@ function note(...)
   print("game: " .. table.concat(parts, " "))
 end
 ticks = {update = 0, late = 0, fixed = 0}
+local function jam(tick) if ticks.jammed then error(tick .. " jammed") end end
 function Update(deltaTime, unscaledDeltaTime)
+  jam("update")
   ticks.update, ticks.delta, ticks.unscaled = ticks.update + 1, deltaTime, unscaledDeltaTime
 end
-function LateUpdate() ticks.late = ticks.late + 1 end
-function FixedUpdate(step) ticks.fixed, ticks.step = ticks.fixed + 1, step end
+function LateUpdate() jam("late") ticks.late = ticks.late + 1 end
+function FixedUpdate(step) jam("fixed") ticks.fixed, ticks.step = ticks.fixed + 1, step end
 -- A GameMain that answers everything; a game fills in what it needs.
 function NewGameMain()
   local game = {}

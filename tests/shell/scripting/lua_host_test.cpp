@@ -5,6 +5,8 @@
 namespace shell {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -109,6 +111,57 @@ TEST_F(LuaGameTest, ARestartFromLuaStartsAFreshGameAndLeavesTheOldCallbacksInert
   EXPECT_EQ(Game<int>("ticks.update"), 2) << "the new game's ticks are bound";
   EXPECT_TRUE(Eval<bool>("CS.LuaManager.Instance.HasGameStart"));
   TakeErrors();
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(LuaGameTest, ATickThatFailsReachesTheScriptsHandlerOnEachTickAndStaysBound) {
+  Put("Lua2/GameMain.lua", R"lua(
+    GameMain = NewGameMain()
+    reported = {}
+    CS.LoggerHelper.Instance:RegisterCustomerLoggerError(function(text) reported[#reported + 1] = text end))lua");
+  Boot();
+  LuaManager::Instance().SafeDoString("ticks.jammed = true");
+  Step(2, 0.05);
+  const int count = Game<int>("#reported");
+  for (int index = 1; index <= count; ++index) {
+    const std::string text = Game<std::string>("reported[" + std::to_string(index) + "]");
+    EXPECT_THAT(text, testing::MatchesRegex("Nimb lua(Side|Late|Fixed)Update\n------- error ------- "
+                                            "\\[[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3}\\]: "
+                                            "\n.*(update|late|fixed) jammed\n------- StackTrace -------\n.+"));
+  }
+  const std::string all = Game<std::string>("table.concat(reported)");
+  for (const char* label : {"Nimb luaSideUpdate", "Nimb luaLateUpdate", "Nimb luaFixedUpdate"}) {
+    EXPECT_THAT(all, HasSubstr(label));
+  }
+  EXPECT_GE(count, 6) << "each tick fails again";
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("[LuaException]: ")));
+}
+
+TEST_F(LuaGameTest, ScriptsRunThroughTheHostWithoutRaisingAndADisposedHostDoesNothing) {
+  Put("Lua2/GameMain.lua", "GameMain = NewGameMain() loads = (loads or 0) + 1");
+  Boot();
+  LuaManager& host = LuaManager::Instance();
+  host.ReloadScript("GameMain");
+  EXPECT_EQ(Game<int>("loads"), 2);
+  // The name is a value: it is never pasted into a chunk.
+  host.ReloadScript("GameMain') loads = 100 --");
+  EXPECT_EQ(Game<int>("loads"), 2);
+  host.SafeDoString("error('tilt')");
+  EXPECT_THAT(TakeErrors(),
+              Contains(AllOf(HasSubstr("tovik exception : chunk:1: tilt\n stack traceback:"), HasSubstr("Nimb: "))));
+
+  host.SafeDoString("CS.LuaManager.Instance:Dispose()");
+  EXPECT_FALSE(host.GetLuaEnv());
+  EXPECT_FALSE(host.luaSideUpdater());
+  host.SafeDoString("error('nobody hears this')");
+  Lua("CS.LuaManager.Instance:OnClickEscape() CS.Desktop.Device.Pause(true)");
+  Step(2);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace
