@@ -3,9 +3,9 @@
 #include "base/error.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
-#include "shell/assets/download_report.h"
 #include "shell/core/logger.h"
 #include "shell/scripting/lua_exception.h"
+#include "shell/telemetry/splunk_manager.h"
 
 namespace shell {
 namespace {
@@ -98,13 +98,13 @@ void LuaManager::StartGameMain() {
 }
 
 void LuaManager::StartLuaRuntime() {
-  ReportLaunch(5, 1, "msg=tovik_mgr_onstart");
+  SplunkManager::Instance().SendSplunkLaunchRecord(5, 1, "msg=tovik_mgr_onstart");
   InitializeRuntimeModules();
   StartGameMain();
 }
 
 void LuaManager::RestartLuaRuntime() {
-  ReportLaunch(5, 1, "msg=tovik_mgr_restart");
+  SplunkManager::Instance().SendSplunkLaunchRecord(5, 1, "msg=tovik_mgr_restart");
   Dispose();
   InitLuaEnv();
   InitializeRuntimeModules();

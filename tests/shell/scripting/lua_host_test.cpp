@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "engine/system/time.h"
 #include "lua_game_fixture.h"
+#include "shell/facade/sdk_manager.h"
 
 namespace shell {
 namespace {
@@ -22,13 +23,15 @@ TEST_F(LuaGameTest, PackedContentBootsTheGameFromItsScriptFoldersAndTicksIt) {
   Put("Lua2T3/Shared.lua", "return 'shared from Lua2T3'");
   Boot();
   EXPECT_THAT(Trace(), ElementsAre("main", "start reel from Lua2T1 bonus from Lua2T2 shared from Lua2"));
+  Step();
+  EXPECT_THAT(Collected("launch"), ElementsAre(HasSubstr(",step=1,last_login=0,login_type=1,msg=tovik_mgr_onstart,")));
   EXPECT_TRUE(LuaManager::Instance().HasGameStart());
   EXPECT_EQ(Eval<bool>("CS.LuaManager.Instance.HasGameStart"), true);
 
   engine::Time::SetTimeScale(0.5F);
   Step(3, 0.05);
-  EXPECT_EQ(Game<int>("ticks.update"), 3);
-  EXPECT_EQ(Game<int>("ticks.late"), 3);
+  EXPECT_EQ(Game<int>("ticks.update"), 4);
+  EXPECT_EQ(Game<int>("ticks.late"), 4);
   EXPECT_FLOAT_EQ(Game<float>("ticks.delta"), 0.025F);
   EXPECT_FLOAT_EQ(Game<float>("ticks.unscaled"), 0.05F);
   EXPECT_GT(Game<int>("ticks.fixed"), 0);
@@ -107,6 +110,7 @@ TEST_F(LuaGameTest, ARestartFromLuaStartsAFreshGameAndLeavesTheOldCallbacksInert
   Lua("CS.Logger.LogError('after the restart')");
   Step(2);
   EXPECT_THAT(Trace(), ElementsAre("main", "start 1", "main", "start 2", "after restart 1"));
+  EXPECT_THAT(Collected("launch"), ElementsAre(HasSubstr("msg=tovik_mgr_onstart"), HasSubstr("msg=tovik_mgr_restart")));
   EXPECT_EQ(LuaManager::Instance().luaSideUpdater().get(), updater);
   EXPECT_EQ(Game<int>("ticks.update"), 2) << "the new game's ticks are bound";
   EXPECT_TRUE(Eval<bool>("CS.LuaManager.Instance.HasGameStart"));
@@ -162,6 +166,31 @@ TEST_F(LuaGameTest, ScriptsRunThroughTheHostWithoutRaisingAndADisposedHostDoesNo
   Lua("CS.LuaManager.Instance:OnClickEscape() CS.Desktop.Device.Pause(true)");
   Step(2);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(LuaGameTest, ALuaErrorReachesTheCrashReporterTelemetryAndTheLog) {
+  Put("Lua2/GameMain.lua", R"lua(
+    GameMain = NewGameMain()
+    function GameMain.OnApplicationFocus(focused) error('reel "7",\tjammed\nagain') end
+    CS.LoggerHelper.Instance:RegisterCustomerLoggerError(function(text) heard = text end))lua");
+  Boot();
+  SDKManager::statics().firebaseInitialized = true;
+  Lua("CS.Desktop.Device.Focus(false)");
+  Step(2);
+
+  const std::string message = "GameMain:3: reel \"7\",\tjammed\nagain";
+  EXPECT_EQ(Eval<std::string>("calls('CrashReports', 'RecordException')[1][1]"), message);
+  EXPECT_THAT(Collected("exception"), ElementsAre(HasSubstr(",msg=GameMain:3: reel '7'. jammed|again,")));
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, Contains("[LuaException]: " + message));
+  EXPECT_THAT(errors, Contains(AllOf(HasSubstr("tovik exception : " + message + "\n "), HasSubstr("traceback"))));
+  EXPECT_THAT(Game<std::string>("heard"), HasSubstr("tovik exception : " + message));
 }
 
 }  // namespace
