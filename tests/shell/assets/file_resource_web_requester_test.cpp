@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "engine/http/request.h"
 #include "shell/assets/asset_bundle_manager.h"
+#include "shell/assets/assets.h"
 #include "shell/assets/file_path_utils.h"
 #include "support/http_server.h"
 #include "support/player_test_base.h"
@@ -24,6 +25,9 @@ class BundleDownloadTest : public support::PlayerTest {
   BundleDownloadTest() {
     httplib::Server& routes = server.routes;
     routes.Get("/bundles/good", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(kBundle, "application/octet-stream");
+    });
+    routes.Get("/cdn/sub/themes/t1.assetbundle", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(kBundle, "application/octet-stream");
     });
     routes.Get("/bundles/corrupt", [](const httplib::Request&, httplib::Response& response) {
@@ -93,6 +97,8 @@ TEST_F(BundleDownloadTest, AVerifiedBundleArrivesInTheCacheAndIsSavedInPlace) {
   const auto download = Eval<std::shared_ptr<FileResourceWebRequester>>("download");
   EXPECT_EQ(download->_request->timeout(), 150);
   EXPECT_FALSE(download->IsDone());
+  Lua("CS.AssetBundles.AssetBundleManager.Instance:UnloadAllUnusedResidentAssetBundles()");
+  EXPECT_TRUE(QueueIsEmpty()) << "forgotten, but still under way";
   server.Release();
 
   ASSERT_TRUE(StepUntil("download.isDone"));
@@ -195,6 +201,22 @@ TEST_F(BundleDownloadTest, AStreamingHandlerPassesThePiecesOnAndRefusesAnErrorRe
            {1, 300000, 300000, 300000, 1})
     expect({loader.curFileSize, loader.lastDataSize, loader._isComplete, loader:GetData()}, {300000, 300000, true, nil})
     expect({missing.request.result, missing.bytes, missing.done}, {CS.Engine.HttpResult.DataError, 0, nil}))");
+}
+
+TEST_F(BundleDownloadTest, TheBundleManagerQueuesOnDemandDownloadsFromTheServersFolder) {
+  const std::string ask =
+      base::Format(R"(download = CS.AssetBundles.AssetBundleManager.Instance:HttpDownloadDynamicAssetBundleAsync(
+                        "themes/t1.assetbundle", {0}, "sub/", false, 0))",
+                   base::Crc32(kBundle));
+  Lua(ask + " expect(download, nil)");
+  EXPECT_THAT(Logged(), testing::Contains(HasSubstr("You should set download url first!!!")));
+
+  Assets::DynamicServerUrl() = server.Url("/cdn/");
+  Lua(ask);
+  EXPECT_EQ(Eval<std::string>("download.URL"), server.Url("/cdn/sub/themes/t1.assetbundle"));
+  ASSERT_TRUE(StepUntil("download.isDone"));
+  EXPECT_TRUE(Eval<bool>("download:Success()"));
+  EXPECT_EQ(base::ReadFile(FilePathUtils::GetTemporaryCachePath("themes/t1.assetbundle")), kBundle);
 }
 
 }  // namespace
