@@ -22,6 +22,8 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
   types.Include(shell::DescribeNetTcp);
+  types.Include(shell::DescribeUIComponents);
+  types.Include(shell::DescribeLaunchScreen);
 }
 
 void WirePlayer() {
