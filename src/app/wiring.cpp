@@ -21,6 +21,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeCore);
   types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
+  types.Include(shell::DescribeScripting);
   types.Include(shell::DescribeNetTcp);
   types.Include(shell::DescribeUIComponents);
   types.Include(shell::DescribeLaunchScreen);
