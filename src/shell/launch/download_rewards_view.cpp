@@ -3,7 +3,10 @@
 #include "base/format.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "shell/core/app_const.h"
+#include "shell/localization/localization_manager.h"
+#include "shell/ui/multi_image.h"
 
 namespace shell {
 namespace {
@@ -51,7 +54,16 @@ void UIDownloadRewardsView::OnCreate() {
 }
 
 void UIDownloadRewardsView::OnEnable() {
+  const std::string language = LocalizationManager::Instance().GetLocalZone();
   totalCoins = engine::Preferences::GetInt(AppConst::SP_WAITING_DOWNLOAD_REWARD_COINS, 0);
+  for (const char* path : {"tap", "bg/total"}) {
+    SceneObject* object = ChildObject(waiting_download_rewards, path);
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    auto* pictures = object ? object->GetComponent<UIMultiImage>() : nullptr;
+    if (!image || !pictures) continue;
+    // A language that the template has no picture for keeps the one it has.
+    if (auto sprite = pictures->GetSpriteByName(language)) image->sprite = std::move(sprite);
+  }
 }
 
 void UIDownloadRewardsView::SetTotalAbSize(int64_t size) {

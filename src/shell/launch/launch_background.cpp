@@ -58,8 +58,7 @@ void LaunchUI::LoadLaunchImgAsync() {
 bool LaunchUI::ShowBackground(const std::string& file, bool isAstc) {
   const std::optional<std::string> bytes = base::ReadFile(file);
   if (!bytes) throw base::Error("it cannot be read");
-  const std::shared_ptr<Sprite> sprite =
-      isAstc ? AstcPicture(*bytes) : Picture(Texture::Decode(*bytes, false), "xxoo");
+  const std::shared_ptr<Sprite> sprite = isAstc ? AstcPicture(*bytes) : Picture(Texture::Decode(*bytes, false), "xxoo");
   if (!sprite) return false;
   if (_launchBgImg) {
     // The picture it replaces goes now rather than with its bundle: the two are large.

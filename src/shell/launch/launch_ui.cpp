@@ -61,6 +61,16 @@ void LaunchUI::Init() {
     _launchConfig->InitLaunchBg();
   }
 
+  if (SceneObject* contact = Below(_launchUIRoot, "UILaunch/board/launch_idle/btnContact")) {
+    contact->SetActive(true);
+    if (auto* button = contact->GetComponent<engine::Button>()) {
+      button->onClick.Clear();
+      button->onClick.Add([controller = weak_from_this()] {
+        if (const auto held = controller.lock()) static_cast<LaunchUI&>(*held).OnContactUsClick();
+      });
+    }
+  }
+
   if (SceneObject* coins = Below(_launchObject, "board/tap_coins")) {
     _rewardsView = coins->GetOrAddComponent<UIDownloadRewardsView>();
   }

@@ -40,6 +40,8 @@ class LaunchUI final : public Singleton<LaunchUI> {
   engine::Transform* GetFacebookTrans() const;
   engine::Transform* GetLaunchLayer() const;
   void ShowFacebook();
+  // The contact button's handler: opens the help desk's questions for this player.
+  void OnContactUsClick();
 
   UIDownloadRewardsView* rewardsView() const;
   int64_t totalSize() const { return _mTotalSize; }

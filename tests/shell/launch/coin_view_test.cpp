@@ -111,3 +111,26 @@ TEST_F(CoinViewTest, ThePoolReusesFreeCopiesAndForgetsThemWhenCleared) {
 
 }  // namespace
 }  // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(CoinViewTest, ItsPicturesFollowThePlayersLanguage) {
+  const std::pair<const char*, const char*> cases[] = {{"EN", "tap_EN"}, {"FR", "tap_FR"}, {"JP", "tap_EN"}};
+  for (const auto& [language, picture] : cases) {
+    SCOPED_TRACE(language);
+    Restart();
+    SetUp();
+    engine::Preferences::SetString("Language", language);
+    ShowCoinView(0);
+    Lua(R"(
+      function shown(path)
+        return part("board/tap_coins/waiting_download_rewards/" .. path):GetComponent(typeof(CS.Engine.Image)).sprite.name
+      end)");
+    EXPECT_EQ(Eval<std::string>("shown('tap')"), picture);
+    EXPECT_EQ(Eval<std::string>("shown('bg/total')"), std::string("total") + (std::string(picture).substr(3)));
+  }
+}
+
+}  // namespace
+}  // namespace shell

@@ -9,8 +9,8 @@ namespace {
 // Blocks of one colour each, which the format writes without any pixel data: 16 bytes a 6 x 6 block.
 std::string ConstantAstc(int width, int height, uint16_t red, uint16_t green, uint16_t blue) {
   const auto half = [](uint16_t value) { return std::string{char(value & 0xff), char(value >> 8)}; };
-  const std::string block = std::string("\xfc\xfd\xff\xff\xff\xff\xff\xff", 8) + half(red) + half(green) + half(blue) +
-                            half(0xffff);
+  const std::string block =
+      std::string("\xfc\xfd\xff\xff\xff\xff\xff\xff", 8) + half(red) + half(green) + half(blue) + half(0xffff);
   std::string blocks;
   for (size_t count = engine::Texture::ByteLength(width, height, engine::TextureFormat::ASTC_6x6) / 16; count > 0;
        --count) {

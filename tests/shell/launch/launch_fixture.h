@@ -29,7 +29,9 @@ inline std::string Picture(int width, int height, engine::Color top, engine::Col
       const float dx = (static_cast<float>(x) + 0.5F) / static_cast<float>(width) - 0.5F;
       const float dy = (static_cast<float>(y) + 0.5F) / static_cast<float>(height) - 0.5F;
       const bool inside = !round || dx * dx + dy * dy <= 0.25F;
-      const auto channel = [&](float a, float b) { return static_cast<char>(std::lround((a + (b - a) * share) * 255)); };
+      const auto channel = [&](float a, float b) {
+        return static_cast<char>(std::lround((a + (b - a) * share) * 255));
+      };
       rgba += {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b),
                inside ? channel(top.a, bottom.a) : char(0)};
     }
@@ -60,15 +62,17 @@ inline Json Image(std::string sprite, Json fields = Json::object()) {
 }
 
 inline Json Label(std::string text, int size, Json color = {1, 1, 1, 1}) {
-  return {{"type", "Engine.Text"},
-          {"fields",
-           {{"text", std::move(text)}, {"fontSize", size}, {"color", std::move(color)}, {"alignment", "MiddleCenter"}}}};
+  return {
+      {"type", "Engine.Text"},
+      {"fields",
+       {{"text", std::move(text)}, {"fontSize", size}, {"color", std::move(color)}, {"alignment", "MiddleCenter"}}}};
 }
 
 inline Json Button() { return {{"type", "Engine.Button"}}; }
 
 inline Json ByLanguage(std::string picture) {
-  return {{"type", "UIMultiImage"}, {"fields", {{"spriteList", {{"EN", picture + "_EN.png"}, {"FR", picture + "_FR.png"}}}}}};
+  return {{"type", "UIMultiImage"},
+          {"fields", {{"spriteList", {{"EN", picture + "_EN.png"}, {"FR", picture + "_FR.png"}}}}}};
 }
 
 // The coin view, hidden until a large download shows it.
@@ -79,51 +83,53 @@ inline Json CoinView() {
                              Node("coin_12000", {Centred({0, 0}, {60, 30}), Image("coin.png")})});
   const Json flag = {{"type", "Engine.SkeletalGraphic"},
                      {"fields", {{"sprite", "flag.png"}, {"raycastTarget", false}}}};
-  return Node(
-      "tap_coins", {Centred({0, 40}, {320, 360})},
-      {Node("waiting_download_rewards", {Stretch()},
-            {Node("tapcoins", {Centred({0, -20}, {200, 200}), Image("coin.png"), Button()},
-                  {Node("flag", {Centred({0, 110}, {120, 40}), flag})}),
-             Node("bg", {Centred({0, 160}, {280, 56}), Image("panel.png")},
-                  {Node("coin", {Stretch(), Label("+0", 30)}),
-                   Node("total", {Centred({-170, 0}, {50, 50}), Image("total_EN.png"), ByLanguage("total")})}),
-             Node("tap", {Centred({0, -150}, {160, 48}), Image("tap_EN.png", {{"raycastTarget", false}}), ByLanguage("tap")}),
-             Node("add_coins_efx", {Centred({0, 0}, {0, 0})},
-                  {Node("coin_add", {Centred({0, 0}, {80, 80}), Image("coin.png", {{"raycastTarget", false}})}, {amounts},
-                        false)})},
-            false)});
+  return Node("tap_coins", {Centred({0, 40}, {320, 360})},
+              {Node("waiting_download_rewards", {Stretch()},
+                    {Node("tapcoins", {Centred({0, -20}, {200, 200}), Image("coin.png"), Button()},
+                          {Node("flag", {Centred({0, 110}, {120, 40}), flag})}),
+                     Node("bg", {Centred({0, 160}, {280, 56}), Image("panel.png")},
+                          {Node("coin", {Stretch(), Label("+0", 30)}),
+                           Node("total", {Centred({-170, 0}, {50, 50}), Image("total_EN.png"), ByLanguage("total")})}),
+                     Node("tap", {Centred({0, -150}, {160, 48}), Image("tap_EN.png", {{"raycastTarget", false}}),
+                                  ByLanguage("tap")}),
+                     Node("add_coins_efx", {Centred({0, 0}, {0, 0})},
+                          {Node("coin_add", {Centred({0, 0}, {80, 80}), Image("coin.png", {{"raycastTarget", false}})},
+                                {amounts}, false)})},
+                    false)});
 }
 
 // "UILaunch", with a `LaunchConfig` that names its backgrounds unless `withConfig` is false.
 inline Json LaunchTemplate(bool withConfig = true) {
   Json components = {Stretch()};
   if (withConfig) {
-    components.push_back({{"type", "LaunchConfig"},
-                          {"fields", {{"_bgDef", "#bg"}, {"_bgAct", "#bg_act"}, {"_effectTitle", "#title"}}}});
+    components.push_back(
+        {{"type", "LaunchConfig"}, {"fields", {{"_bgDef", "#bg"}, {"_bgAct", "#bg_act"}, {"_effectTitle", "#title"}}}});
   }
   const Json music = {{"type", "Engine.AudioSource"},
                       {"fields", {{"clip", "opening.wav"}, {"loop", true}, {"playOnAwake", false}}}};
   const Json bar = {{"type", "SlotGameEngine.UIProgressBar"}, {"fields", {{"speed", 0.5}}}};
-  const Json idle = Node(
-      "launch_idle", {Stretch()},
-      {Json{{"name", "bg"}, {"id", "bg"}, {"components", {Stretch(), Image("bg.png")}}},
-       Json{{"name", "bg_act"}, {"id", "bg_act"}, {"components", {Stretch(), Image("bg_act.png")}}},
-       Json{{"name", "title_holder"},
-            {"id", "title"},
-            {"active", false},
-            {"components", {Rect({0.5, 1}, {0.5, 1}, {0, -260}, {620, 220}), Image("title.png")}},
-            {"children", {Node("title", {Stretch(), Label("PLENVO SLOTS", 64, {1, 0.92, 0.55, 1})})}}},
-       Node("btnContact", {Rect({1, 1}, {1, 1}, {-90, -60}, {140, 64}), Image("button.png"), Button()},
-            {Node("label", {Stretch(), Label("Contact", 26)})}, false)});
-  const Json loading = Node(
-      "loading", {Rect({0.5, 0}, {0.5, 0}, {0, 240}, {640, 140})},
-      {Node("progress_track", {Centred({0, 30}, {615, 32}), Image("track.png")}),
-       Node("progress_bar",
-            {Centred({0, 30}, {607, 24}),
-             Image("bar.png", {{"type", "Filled"}, {"fillMethod", "Horizontal"}, {"fillAmount", 0}}), bar},
-            {Node("progress_effect", {Centred({-303.5, -10}, {48, 48}), Image("glow.png", {{"raycastTarget", false}})})}),
-       Node("progress_txt", {Centred({0, -40}, {640, 90}), Label("", 26)})});
-  const Json facebook = Node("facebook", {Rect({0.5, 0}, {0.5, 0}, {0, 240}, {520, 90}), Image("button.png")}, Json::array(), false);
+  const Json idle =
+      Node("launch_idle", {Stretch()},
+           {Json{{"name", "bg"}, {"id", "bg"}, {"components", {Stretch(), Image("bg.png")}}},
+            Json{{"name", "bg_act"}, {"id", "bg_act"}, {"components", {Stretch(), Image("bg_act.png")}}},
+            Json{{"name", "title_holder"},
+                 {"id", "title"},
+                 {"active", false},
+                 {"components", {Rect({0.5, 1}, {0.5, 1}, {0, -260}, {620, 220}), Image("title.png")}},
+                 {"children", {Node("title", {Stretch(), Label("PLENVO SLOTS", 64, {1, 0.92, 0.55, 1})})}}},
+            Node("btnContact", {Rect({1, 1}, {1, 1}, {-90, -60}, {140, 64}), Image("button.png"), Button()},
+                 {Node("label", {Stretch(), Label("Contact", 26)})}, false)});
+  const Json loading =
+      Node("loading", {Rect({0.5, 0}, {0.5, 0}, {0, 240}, {640, 140})},
+           {Node("progress_track", {Centred({0, 30}, {615, 32}), Image("track.png")}),
+            Node("progress_bar",
+                 {Centred({0, 30}, {607, 24}),
+                  Image("bar.png", {{"type", "Filled"}, {"fillMethod", "Horizontal"}, {"fillAmount", 0}}), bar},
+                 {Node("progress_effect",
+                       {Centred({-303.5, -10}, {48, 48}), Image("glow.png", {{"raycastTarget", false}})})}),
+            Node("progress_txt", {Centred({0, -40}, {640, 90}), Label("", 26)})});
+  const Json facebook =
+      Node("facebook", {Rect({0.5, 0}, {0.5, 0}, {0, 240}, {520, 90}), Image("button.png")}, Json::array(), false);
   return Node("UILaunch", components,
               {Node("music", {music}), Node("board", {Stretch()}, {idle, loading, facebook, CoinView()})});
 }

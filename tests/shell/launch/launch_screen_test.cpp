@@ -1,4 +1,5 @@
 #include "launch_fixture.h"
+#include "shell/telemetry/http_seam.h"
 
 namespace shell {
 namespace {
@@ -119,6 +120,43 @@ TEST_F(LaunchTest, LuaHidesTheScreenAndTurnsToTheFacebookPanel) {
     expect({launch.IsReCheck, launch.IsServerConfigLoaded}, {true, true})
     launch:Dispose()
     expect(launch:GetLaunchLayer().sceneObject.activeSelf, false))");
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(LaunchTest, TheContactButtonOpensTheHelpDeskForThisPlayerAndReportsIt) {
+  settings.texts = {{"CDN_URL", "http://cdn.test/"},
+                    {"SPLUNK_POST_URL", "http://collector.test/services/collector/event"}};
+  settings.app.version = "2.4.1";
+  Restart();
+  SetUp();
+  std::vector<std::string> sent;
+  engine::Slot<HttpSeam>().send = [&](const std::string& url, const std::string&, const std::optional<HttpHeaders>&,
+                                      const std::optional<std::string>& body, OnRequestFinishedDelegate) {
+    if (url.starts_with("http://collector.test/")) sent.push_back(body.value_or(""));
+  };
+  ShowLaunchScreen();
+  Lua(R"(
+    local user = CS.Pavex.CS_UserData.Instance
+    user.UserId, user.Nickname, user.Email, user.PlVip = "8061", "Mara", "mara@example.com", "pl-vip3"
+    expect(part("board/launch_idle/btnContact").activeSelf, true))");
+  Step();
+  for (const bool pressed : {true, false}) {
+    Lua(std::string("CS.Desktop.Device.Pointer(310, 702, ") + (pressed ? "true)" : "false)"));
+    Step();
+  }
+  Lua(R"(
+    expect(calls("HelpDesk", "Login"), {{{userId = "8061", userName = "Mara", userEmail = "mara@example.com"}}})
+    local faqs = calls("HelpDesk", "ShowFAQs")[1][1]
+    expect(faqs.tags, {"pl-loading", "pl-vip3"})
+    expect(faqs.customMetadata, {appVersion = "2.4.1", uuid = CS.SDKManager.Instance:GetUUID()}))");
+  Step();  // The collector's line leaves in the next frame.
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_THAT(sent[0], testing::HasSubstr("helpshift"));
 }
 
 }  // namespace
