@@ -5,7 +5,7 @@
 #include "shell/assets/asset_request.h"
 #include "shell/assets/assets.h"
 #include "shell/assets/bundle_request.h"
-#include "shell/net/web_request_base.h"
+#include "shell/assets/file_resource_web_requester.h"
 
 namespace shell {
 namespace {
@@ -24,7 +24,7 @@ void AssetBundleManager::Init() {
 }
 
 // No GET of the shell starts before this component exists.
-void AssetBundleManager::Update() { WebRequestBase::UpdateRequest(); }
+void AssetBundleManager::Update() { FileResourceWebRequester::UpdateRequest(); }
 
 std::shared_ptr<AssetRequest> AssetBundleManager::LoadAsset(const std::string& assetPath,
                                                             const reflect::Type* assetType) {
@@ -62,7 +62,7 @@ void AssetBundleManager::UnLoadAllBundle(bool unloadAllObj) {
 
 void AssetBundleManager::UnloadAllUnusedResidentAssetBundles() {
   Assets::RemoveUnusedAssets();
-  WebRequestBase::ClearRequestWaitingStatus();
+  FileResourceWebRequester::ClearRequestWaitingStatus();
 }
 
 void AssetBundleManager::SetAssetBundleResident(const std::string& name, bool resident) {
