@@ -88,6 +88,15 @@ TEST_F(LuaGameTest, ScriptsAreFoundThroughTheMapAndAMissingOneFailsItsRequire) {
   EXPECT_EQ(LuaManager::GetFixPathByRequire("Common/Main", bundle), "Lua2/Common/Main.lua.bytes");
   EXPECT_EQ(LuaManager::GetFixPathByRequire("Empty", bundle), "Lua2T1/Empty.lua.bytes");
   EXPECT_EQ(bundle, "lua2t1.assetbundle");
+
+  // The development loader reads plain files of the project, and is never registered.
+  base::ReplaceFile(folders.packaged / "LuaScripts/Dev/Tool.lua", "return 'tool'");
+  std::string name = "Dev.Tool";
+  EXPECT_EQ(LuaManager::CustomEditorLoader(name), "return 'tool'");
+  name = "Dev.Missing";
+  EXPECT_EQ(LuaManager::CustomEditorLoader(name), std::nullopt);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("[CustomEditorLoader] File Not Exists => "),
+                                              HasSubstr("LuaScripts/Dev/Missing.lua"))));
 }
 
 TEST_F(LuaGameTest, ARestartFromLuaStartsAFreshGameAndLeavesTheOldCallbacksInert) {
