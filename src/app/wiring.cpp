@@ -26,6 +26,8 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeLocalization);
   types.Include(shell::DescribeScripting);
   types.Include(shell::DescribeNetTcp);
+  types.Include(shell::DescribeUIComponents);
+  types.Include(shell::DescribeLaunchScreen);
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
 }
