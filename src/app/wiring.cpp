@@ -11,6 +11,7 @@ void DescribeAllTypes() {
   reflect::Registry& types = reflect::Types();
   types.Include(engine::DescribeAudio);
   types.Include(engine::DescribeContent);
+  types.Include(engine::DescribeHttp);
   types.Include(engine::DescribeInput);
   types.Include(engine::DescribeLua);
   types.Include(engine::DescribeRender);
@@ -19,15 +20,22 @@ void DescribeAllTypes() {
   types.Include(engine::DescribeUI);
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
+  types.Include(shell::DescribeTelemetry);
   types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
+  types.Include(shell::DescribeLocalization);
   types.Include(shell::DescribeScripting);
   types.Include(shell::DescribeNetTcp);
+  types.Include(shell::DescribeUIComponents);
+  types.Include(shell::DescribeLaunchScreen);
+  types.Include(shell::DescribeNetHttp);
+  types.Include(shell::DescribeFacade);
 }
 
 void WirePlayer() {
   DescribeAllTypes();
   desktop::InstallDevice();
+  shell::LocateFacade();
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include "desktop/android_classes.h"
 #include "desktop/journal.h"
+#include "desktop/memory_plugin.h"
+#include "desktop/outside_sdks.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -11,6 +13,8 @@ void InstallDevice() {
 
   platform::Provide<platform::JavaBridge>(std::make_shared<JavaRuntime>());
   DefineAndroidClasses(Java());
+  DefineMemoryPlugin(Java());
+  InstallOutsideSdks();
 }
 
 JavaRuntime& Java() { return dynamic_cast<JavaRuntime&>(platform::Service<platform::JavaBridge>()); }

@@ -9,6 +9,7 @@ namespace engine {
 
 void DescribeAudio(reflect::Registry& types);
 void DescribeContent(reflect::Registry& types);
+void DescribeHttp(reflect::Registry& types);
 void DescribeInput(reflect::Registry& types);
 void DescribeLua(reflect::Registry& types);
 void DescribeRender(reflect::Registry& types);

@@ -53,6 +53,11 @@ struct AppConst {
   static std::string SPLUNK_POST_URL() { return Setting("SPLUNK_POST_URL"); }
   static std::string BIGQUERY_TOKEN_URL() { return Setting("BIGQUERY_TOKEN_URL"); }
   static std::string BIGQUERY_POST_URL() { return Setting("BIGQUERY_POST_URL"); }
+  // Secrets and ids of the telemetry services, kept out of the scripts' reach.
+  static std::string SPLUNK_TOKEN() { return Setting("SPLUNK_TOKEN"); }
+  static std::string BIGQUERY_ACCESS_KEY() { return Setting("BIGQUERY_ACCESS_KEY"); }
+  static std::string BIGQUERY_PROJECT_ID() { return Setting("BIGQUERY_PROJECT_ID"); }
+  static std::string DEFAULT_EMAIL() { return Setting("DEFAULT_EMAIL"); }
   static std::string ADMOB_TEST_APP_AD() { return Setting("ADMOB_TEST_APP_AD"); }
   static std::string ADMOB_TEST_REWARD_AD() { return Setting("ADMOB_TEST_REWARD_AD"); }
   static std::string ADMOB_TEST_REWARD_IOS() { return Setting("ADMOB_TEST_REWARD_IOS"); }

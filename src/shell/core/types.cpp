@@ -9,6 +9,7 @@
 #include "shell/core/logger.h"
 #include "shell/core/logger_helper.h"
 #include "shell/core/samsung_helper.h"
+#include "shell/core/user_data.h"
 #include "shell/core/vibration.h"
 
 namespace shell {
@@ -238,6 +239,23 @@ void DescribeNativeHelpers(reflect::Registry& types) {
       .StaticMethod("GetAgeSignalDataJson", &AndroidAgeSignalHelper::GetAgeSignalDataJson);
 }
 
+void DescribePlayer(reflect::Registry& types) {
+  using U = CS_UserData;
+  DescribeManager<U>(types, "Pavex.CS_UserData", "The player's identity, kept in the preferences.")
+      .Property("UserId", &U::UserId, &U::SetUserId)
+      .Property("Nickname", &U::Nickname, &U::SetNickname)
+      .Property("Gender", &U::Gender, &U::SetGender)
+      .Doc("0 or 1.")
+      .Property("Level", &U::Level, &U::SetLevel)
+      .Doc("From 1.")
+      .Property("Country", &U::Country, &U::SetCountry)
+      .Property("Email", &U::Email, &U::SetEmail)
+      .Property("PlVip", &U::PlVip, &U::SetPlVip)
+      .Property("IpV4Address", &U::IpV4Address, &U::SetIpV4Address)
+      .Doc("Not stored.")
+      .Method("SaveData", &U::SaveData);
+}
+
 }  // namespace
 
 void DescribeCore(reflect::Registry& types) {
@@ -246,6 +264,7 @@ void DescribeCore(reflect::Registry& types) {
   DescribeBuild(types);
   DescribeVibration(types);
   DescribeNativeHelpers(types);
+  DescribePlayer(types);
 }
 
 }  // namespace shell

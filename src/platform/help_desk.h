@@ -1,0 +1,24 @@
+// The help-desk SDK, as far as the shell uses it: who the player is, and the screen of frequent questions.
+// Main thread only.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "reflect/value.h"
+
+namespace platform {
+
+class HelpDesk {
+ public:
+  // Settings by name, as the SDK takes them: texts, lists and maps.
+  using Config = std::map<std::string, reflect::Value>;
+
+  virtual ~HelpDesk() = default;
+
+  virtual void Logout() = 0;
+  virtual void Login(const std::map<std::string, std::string>& user) = 0;
+  virtual void ShowFAQs(const Config& config) = 0;
+};
+
+}  // namespace platform

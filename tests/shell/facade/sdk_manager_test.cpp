@@ -1,0 +1,98 @@
+#include "shell/facade/sdk_manager.h"
+
+#include "engine/system/device.h"
+#include "shell/http_capture.h"
+
+namespace shell {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using SDKManagerTest = HttpCaptureTest;
+
+TEST_F(SDKManagerTest, CollectorSendsLeaveInALaterFrameInCallOrderWithTheCollectorsHeaders) {
+  Lua(R"(
+    local sdk = CS.SDKManager.Instance
+    sdk:SendSplunkRecordV2({Authorization = "Basic old", ["X-Trace"] = "7"}, " {\"n\":1}", nil, "tok-1", "http://c/1")
+    sdk:SendSplunkRecordV2(nil, " {\"n\":2}", nil, "tok-2", "http://c/2"))");
+  EXPECT_TRUE(requests.empty());
+  Step();
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(requests[0].url, "http://c/1");
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].body, " {\"n\":1}");
+  EXPECT_THAT(*requests[0].headers, ElementsAre(Pair("Authorization", "Splunk tok-1"),
+                                                Pair("Content-Type", "application/json"), Pair("X-Trace", "7")));
+  EXPECT_EQ(requests[1].url, "http://c/2");
+  EXPECT_THAT(*requests[1].headers,
+              ElementsAre(Pair("Authorization", "Splunk tok-2"), Pair("Content-Type", "application/json")));
+}
+
+TEST_F(SDKManagerTest, CrashReportsAndAnalyticsWaitForTheAnalyticsService) {
+  lua().SetGlobal("sdk", Share(SDKManager::Instance()));
+  Lua(R"(
+    sdk:FirebaseSetCustomKey("level", "3"); sdk:FirebaseCrashLogException("boom"); sdk:FirebaseLogEvent("RewardVideo", "state", "shown")
+    expect(#CS.Desktop.Device.Calls(), 0))");
+  SDKManager::statics().firebaseInitialized = true;
+  Lua(R"(
+    sdk:FirebaseSetCustomKey("level", ""); sdk:FirebaseSetCustomKey("", "3"); sdk:FirebaseSetCustomKey("level", "3")
+    sdk:FirebaseCrashLogException("boom")
+    sdk:FirebaseLogEvent("RewardVideo", "state", "shown"); sdk:FirebaseLogEvent("Login")
+    expect(calls("CrashReports", "SetCustomKey"), {{"level", "3"}})
+    expect(calls("CrashReports", "RecordException"), {{"boom", ""}})
+    expect(calls("Analytics", "LogEvent"), {{"RewardVideo", "state", "shown"}, {"Login"}})
+    CS.Desktop.Device.FailNext("CrashReports", "SetCustomKey", 5)
+    fails(function() sdk:FirebaseSetCustomKey("a", "b") end, "CrashReports.SetCustomKey failed with code 5"))");
+}
+
+TEST_F(SDKManagerTest, TheHelpDeskLogsThePlayerInAfreshAndShowsTaggedQuestions) {
+  Lua(R"(
+    local sdk = CS.SDKManager.Instance
+    sdk:HelpShiftLogin("42", "Ann", "ann@example.invalid")
+    expect(CS.Desktop.Device.Calls(), {
+      {target = "HelpDesk", method = "Logout", args = {}},
+      {target = "HelpDesk", method = "Login", args = {{userId = "42", userName = "Ann", userEmail = "ann@example.invalid"}}}})
+    sdk:CustomHelpShiftShowFaQs("coins, ,vip,", {uid = "42"})
+    sdk:CustomHelpShiftShowFaQs("", nil)
+    expect(calls("HelpDesk", "ShowFAQs"), {{{tags = {"coins", " ", "vip", ""}, customMetadata = {uid = "42"}}}, {{tags = {""}}}}))");
+}
+
+TEST_F(SDKManagerTest, TheAttributionIdIsFetchedOnlyOnceTheServiceRunsAndIsThenCached) {
+  Lua(R"(
+    sdk = CS.SDKManager.Instance
+    expect(sdk:GetAdid(), "")
+    heard = {}
+    CS.Desktop.Device.FailNext("Attribution", "GetAdid")
+    sdk:GetAdidCallback(function(id) heard[#heard + 1] = id end))");
+  Step();
+  Lua("expect(heard, {''}); expect(#calls('Attribution', 'GetAdid'), 1)");
+  SDKManager::statics()._isAdjustInitialized = true;
+  Lua("expect(sdk:GetAdid(), ''); sdk:GetAdidCallback(function(id) heard[#heard + 1] = id end)");
+  Step();
+  Lua("local id = sdk:GetAdid(); expect({#id, heard[2]}, {32, id}); sdk:GetAdid(); "
+      "expect(#calls('Attribution', 'GetAdid'), 3)");
+  SDKManager::Instance().Dispose();
+  EXPECT_FALSE(SDKManager::statics()._isAdjustInitialized);
+}
+
+TEST_F(SDKManagerTest, DeviceFactsAndTheFixedAnswersOfThisPlatformReachScripts) {
+  Lua(R"(
+    local sdk = CS.SDKManager.Instance
+    expect(sdk:GetUUID(), CS.AndroidSDKHelper.Instance:GetAndroidId())
+    expect(sdk:HasPackage("com.facebook.katana"), false)
+    expect(CS.SDKManager.ReferrerJson, nil)
+    CS.SDKManager.ReferrerJson = '{"utm_source":"x"}'
+    expect(CS.SDKManager.ReferrerJson, '{"utm_source":"x"}')
+    sdk:EndConnectGPInstallReferrer()
+    local device = sdk.PlatformSDKManager
+    expect({sdk:GetInternalBuildNumber(), device:GetATTrackingStatus(), sdk:GetStorefrontId(), sdk:GetStorefrontCountry(),
+            sdk:IsAppleLogin(), sdk:IsPlatformSupportedAppleLogin(), CS.SDKManager.firebaseInitialized},
+           {"17811", 0, "", "", false, false, false})
+    local answered = false
+    sdk:AppleLogin(function() answered = true end)
+    sdk:Update()
+    assert(not answered))");
+}
+
+}  // namespace
+}  // namespace shell
