@@ -62,15 +62,12 @@ class Running {
   support::TemporaryFolder folder;
   std::string bytes;
   engine::ManualClock clock;
+  std::unique_ptr<DevServer> server;
+  std::unique_ptr<httplib::Client> client;
 
  private:
   mutable std::mutex _mutex;
   std::vector<std::string> _lines;
-
- public:
-  // Last, so that the server stops before what it prints into goes.
-  std::unique_ptr<DevServer> server;
-  std::unique_ptr<httplib::Client> client;
 };
 
 class DevServerTest : public testing::Test, public Running {
