@@ -82,6 +82,46 @@ TEST_F(SampleTest, TheLaunchScreenHasEveryPartThatTheShellLooksFor) {
   EXPECT_TRUE(std::dynamic_pointer_cast<SceneObject>(game->LoadAsset("GameScreen.prefab")));
 }
 
+TEST_F(SampleTest, TheShellDrivesItsLaunchScreen) {
+  lua().SetGlobal("bundlePath", (packed / "server/halvane_v2/android/launch.assetbundle").string());
+  Lua(R"(
+    local E = CS.Engine
+    local root = E.SceneObject("UIRoot")
+    root:AddComponent(typeof(E.Canvas))
+    local scaler = root:AddComponent(typeof(E.CanvasScaler))
+    scaler.uiScaleMode, scaler.referenceResolution = E.ScaleMode.ScaleWithScreenSize, {720, 1465}
+    local layer = root
+    for _, name in ipairs({"Layers", "LaunchLayer"}) do
+      layer = E.SceneObject(name, layer.transform)
+      layer.transform.anchorMin, layer.transform.anchorMax = {0, 0}, {1, 1}
+    end
+    E.Preferences.SetString("Language", "FR")
+    local template = E.AssetBundle.OpenFile(bundlePath):LoadAsset("UILaunch.prefab")
+    E.SceneObject.Instantiate(template, layer.transform).name = "UILaunch"
+    launch = CS.AssetBundles.LaunchUI.instance
+    launch:Startup()
+    launch:SetTotalAbSize(20000000)
+    launch:SetProgress(0.5)
+    local board = E.SceneObject.Find("UIRoot/Layers/LaunchLayer/UILaunch/board").transform
+    function part(path)  -- Hidden ones too.
+      return board:Find(path).sceneObject
+    end
+  )");
+  Step(120);  // The bar fills at 0.3 a second.
+  Lua(R"(
+    local E = CS.Engine
+    expect(part("loading/progress_bar"):GetComponent(typeof(E.Image)).fillAmount, 0.5)
+    local text = part("loading/progress_txt"):GetComponent(typeof(E.Text)).text
+    assert(text:find("\n10,666 / 20,000KB$"), text)
+    assert(part("tap_coins/waiting_download_rewards").activeSelf)
+    for _, path in ipairs({"tap", "bg/total"}) do
+      local picture = part("tap_coins/waiting_download_rewards/" .. path)
+      local french = picture:GetComponent(typeof(CS.UIMultiImage)):GetSpriteByName("FR")
+      assert(french and rawequal(picture:GetComponent(typeof(E.Image)).sprite, french), path)
+    end
+  )");
+}
+
 TEST_F(SampleTest, BothLanguagesHaveTheSameWords) {
   const auto words = Open("i18n.assetbundle");
   std::vector<std::vector<std::string>> keys;
