@@ -25,6 +25,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeAssetsHotUpdate);
   types.Include(shell::DescribeLocalization);
   types.Include(shell::DescribeScripting);
+  types.Include(shell::DescribeLuaHelpers);
   types.Include(shell::DescribeNetTcp);
   types.Include(shell::DescribeUIComponents);
   types.Include(shell::DescribeLaunchScreen);
