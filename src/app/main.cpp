@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/display.h"
 #include "app/frame_loop.h"
 #include "app/options.h"
 #include "app/wiring.h"
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
     if (!options) return 0;
     engine::Player player({.packaged = options->app, .data = options->data}, LoadSettings(options->app));
     app::WirePlayer();
+    app::OpenDisplay(*options);
     app::RunFrames(player, *options);
+    if (options->screenshot) app::SaveScreenshot(*options->screenshot);
     return 0;
   } catch (const std::exception& exception) {
     std::fprintf(stderr, "slotshell: %s\n", exception.what());

@@ -9,17 +9,23 @@ namespace app {
 
 void DescribeAllTypes() {
   reflect::Registry& types = reflect::Types();
+  types.Include(engine::DescribeAudio);
   types.Include(engine::DescribeContent);
+  types.Include(engine::DescribeHttp);
+  types.Include(engine::DescribeInput);
   types.Include(engine::DescribeLua);
   types.Include(engine::DescribeRender);
   types.Include(engine::DescribeScene);
   types.Include(engine::DescribeSystem);
+  types.Include(engine::DescribeUI);
   types.Include(desktop::DescribeDevice);
   types.Include(shell::DescribeCore);
   types.Include(shell::DescribeTelemetry);
   types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
+  types.Include(shell::DescribeScripting);
   types.Include(shell::DescribeNetTcp);
+  types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
 }
 

@@ -35,17 +35,36 @@ std::optional<std::string> ReadFile(const Path& file) {
 }
 
 void ReplaceFile(const Path& file, std::string_view bytes) {
-  std::error_code ignored;  // A folder that cannot be made shows as a file that cannot be opened.
-  std::filesystem::create_directories(file.parent_path(), ignored);
+  DraftFile draft(file);
+  draft.Write(bytes);
+  draft.Commit();
+}
 
-  const Path draft = Path(file) += ".new";
-  const Descriptor output(::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (output && WriteAll(output, bytes) && ::fsync(output.get()) == 0 && ::rename(draft.c_str(), file.c_str()) == 0) {
-    return;
-  }
+DraftFile::DraftFile(Path file) : _file(std::move(file)), _draft(Path(_file) += ".new") {
+  std::error_code ignored;  // A folder that cannot be made shows as a file that cannot be opened.
+  std::filesystem::create_directories(_file.parent_path(), ignored);
+  _output = Descriptor(::open(_draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!_output) Fail();
+}
+
+DraftFile::~DraftFile() {
+  if (_output) ::unlink(_draft.c_str());
+}
+
+void DraftFile::Write(std::string_view bytes) {
+  if (!_output || !WriteAll(_output, bytes)) Fail();
+}
+
+void DraftFile::Commit() {
+  if (!_output || ::fsync(_output.get()) != 0 || ::rename(_draft.c_str(), _file.c_str()) != 0) Fail();
+  _output = Descriptor();
+}
+
+void DraftFile::Fail() {
   const std::string reason = std::generic_category().message(errno);
-  ::unlink(draft.c_str());
-  throw Error("Cannot write " + file.string() + ": " + reason);
+  if (_output) ::unlink(_draft.c_str());
+  _output = Descriptor();
+  throw Error("Cannot write " + _file.string() + ": " + reason);
 }
 
 std::optional<Path> Confine(const Path& folder, std::string_view name) {

@@ -1,6 +1,7 @@
 #include "desktop/device.h"
 #include "desktop/java_runtime.h"
 #include "desktop/journal.h"
+#include "engine/input/mouse.h"
 #include "engine/system/main_thread.h"
 #include "engine/system/player.h"
 #include "reflect/describe.h"
@@ -9,6 +10,7 @@ namespace desktop {
 namespace {
 
 using engine::MainThread;
+using engine::Mouse;
 using engine::Player;
 using engine::Slot;
 
@@ -20,6 +22,14 @@ reflect::Value Calls() {
         {"target", entry.target}, {"method", entry.method}, {"args", reflect::ToValue(entry.args)}}));
   }
   return calls;
+}
+
+void Pointer(float x, float y, bool pressed) {
+  MainThread::Post([x, y, pressed] {
+    Mouse& mouse = Slot<Mouse>();
+    mouse.MoveTo({x, y});
+    mouse.SetButton(0, pressed);
+  });
 }
 
 void FailNext(const std::string& target, const std::string& method, int code) {
@@ -38,6 +48,8 @@ void DescribeDevice(reflect::Registry& types) {
       .StaticMethod("LowMemory", [] { MainThread::Post([] { Player::Current().NotifyLowMemory(); }); })
       .StaticMethod("Send", &SendMessageLater, "object, method, text")
       .Doc("A message from the Java side.")
+      .StaticMethod("Pointer", &Pointer, "x, y, pressed")
+      .Doc("Moves the pointer to screen pixels from the bottom left corner, with the left button held or not.")
       .StaticMethod("FailNext", &FailNext, "target, method, code")
       .Defaults(1)
       .Doc("The next such call fails.")

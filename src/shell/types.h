@@ -11,6 +11,8 @@ void DescribeCore(reflect::Registry& types);
 void DescribeTelemetry(reflect::Registry& types);
 void DescribeAssetManager(reflect::Registry& types);
 void DescribeAssetsHotUpdate(reflect::Registry& types);
+void DescribeNetHttp(reflect::Registry& types);
+void DescribeScripting(reflect::Registry& types);
 void DescribeNetTcp(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
 

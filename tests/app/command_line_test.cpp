@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "support/process.h"
 
 namespace app {
@@ -49,6 +50,16 @@ TEST_F(CommandLineTest, FramesAndSignalsQuitTheOrdinaryWay) {
     player.Signal(signal);
     EXPECT_EQ(player.Wait(), 0);
   }
+}
+
+TEST_F(CommandLineTest, AHeadlessRunSavesItsLastFrame) {
+  const base::Path shot = root / "shots/last.png";
+  support::Process player(Command(kSettings, {"--frames", "2", "--fixed-step", "0.1", "--screenshot", shot}));
+  EXPECT_EQ(player.Wait(), 0);
+  EXPECT_THAT(player.Output(), testing::HasSubstr("Saved the last frame to " + shot.string()));
+  const std::shared_ptr<engine::Texture> picture = engine::Texture::Decode(base::ReadFile(shot).value_or(""), true);
+  EXPECT_EQ(picture->width(), 720);
+  EXPECT_EQ(picture->height(), 1465);
 }
 
 }  // namespace

@@ -131,9 +131,10 @@ class Routine::promise_type {
 
   promise_type() = default;
 
+  // The object of a member routine comes as an lvalue; g++ 12 would not match a forwarding reference to it.
   template <class Self, class... Args>
     requires std::is_base_of_v<reflect::Object, std::remove_cvref_t<Self>>
-  explicit promise_type(Self&& self, Args&&...)
+  explicit promise_type(Self& self, Args&&...)
       : _subject(std::const_pointer_cast<reflect::Object>(self.weak_from_this().lock())) {}
 
   Routine get_return_object();

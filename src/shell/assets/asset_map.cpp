@@ -5,6 +5,7 @@
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/text.h"
+#include "shell/assets/assets_path_mapping.h"
 #include "shell/assets/assets_state.h"
 #include "shell/core/logger.h"
 
@@ -55,6 +56,17 @@ void Assets::ReloadVersions(std::string_view content) {
     if (!state.AssetToBundles.emplace(key, &bundle).second) {
       throw base::Error("The asset map repeats the key " + std::string(key));
     }
+  }
+}
+
+void Assets::ReloadVersions(const AssetsPathMapping& mapping) {
+  AssetsState& state = State();
+  state.settings.ActiveVariants.clear();
+  state.AssetToBundles.clear();
+  state.BundleToChildren.clear();
+  state.bundleNames.clear();
+  for (const auto& [assetPath, item] : mapping.GetPathLookup()) {
+    state.AssetToBundles.emplace(assetPath, &*state.bundleNames.emplace(item.AssetBundleName).first);
   }
 }
 

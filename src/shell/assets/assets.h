@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/callback.h"
@@ -23,6 +24,8 @@ namespace shell {
 
 class AssetBundleCrcInfo;
 class AssetRequest;
+class AssetsPathMapping;
+class CrcInfoItem;
 class BundleRequest;
 class SceneAssetRequest;
 
@@ -91,6 +94,8 @@ class Assets final : public engine::Component {
   // Replaces the map. A line without a comma, or with nothing after it, is logged and skipped; a repeated key throws
   // `base::Error` and leaves the lines before it in the map.
   static void ReloadVersions(std::string_view content);
+  // Keyed by each asset's name as it stands, not by its digest; nothing in the shell calls it.
+  static void ReloadVersions(const AssetsPathMapping& mapping);
 
   // The last `encodeLen` hexadecimal digits of the MD5 of `text`.
   static std::string ComputeMD5(std::string_view text, int encodeLen);
@@ -113,6 +118,11 @@ class Assets final : public engine::Component {
   static std::shared_ptr<AssetBundleCrcInfo>& RemoteCrcInfo();
   static std::shared_ptr<AssetBundleCrcInfo>& LocalCrcInfo();
   static std::string& DynamicServerUrl();  // Ends with "/".
+
+  // The bundles that the update check leaves for scripts to fetch when they need them: bundle path to its entry, which
+  // may be null. Each check starts a new table; null before the first.
+  using DynamicAbTable = std::unordered_map<std::string, std::shared_ptr<CrcInfoItem>>;
+  static std::shared_ptr<DynamicAbTable>& DynamicAbDict();
 
   static std::string URL_CDN_MANIFEST() { return DynamicServerUrl() + "assetbundles"; }
   static std::string URL_CDN_CRC_LIST() { return DynamicServerUrl() + "assetbundles_crc_v2.list"; }

@@ -88,6 +88,7 @@ std::shared_ptr<engine::AssetBundleManifest>& Assets::Manifest() { return State(
 std::shared_ptr<AssetBundleCrcInfo>& Assets::RemoteCrcInfo() { return State().RemoteCrcInfo; }
 std::shared_ptr<AssetBundleCrcInfo>& Assets::LocalCrcInfo() { return State().LocalCrcInfo; }
 std::string& Assets::DynamicServerUrl() { return State().DynamicServerUrl; }
+std::shared_ptr<Assets::DynamicAbTable>& Assets::DynamicAbDict() { return State().DynamicAbDict; }
 
 const std::string& Assets::LOCAL_ASSETBUNDLE_DIR() { return KeptPath(State().localBundleFolder, Bundles); }
 

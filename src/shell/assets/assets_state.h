@@ -39,6 +39,7 @@ struct AssetsState {
   std::shared_ptr<engine::AssetBundleManifest> Manifest;
   std::shared_ptr<AssetBundleCrcInfo> RemoteCrcInfo;
   std::shared_ptr<AssetBundleCrcInfo> LocalCrcInfo;
+  std::shared_ptr<Assets::DynamicAbTable> DynamicAbDict;
   std::string DynamicServerUrl;
   std::optional<std::string> localBundleFolder;
   std::optional<std::string> localCrcList;

@@ -3,6 +3,7 @@
 #include "reflect/describe.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/assets.h"
+#include "shell/assets/assets_path_mapping.h"
 #include "shell/assets/bundle_asset_request.h"
 #include "shell/assets/bundle_crc_list.h"
 #include "shell/assets/file_path_utils.h"
@@ -46,6 +47,69 @@ void DescribeRequestBases(reflect::Registry& types) {
       .Doc("True while not done.")
       .Property("Current", &AssetRequest::Current)
       .Method("Reset", &AssetRequest::Reset);
+}
+
+void DescribeBundleManager(reflect::Registry& types) {
+  using M = AssetBundleManager;
+  DescribeManager<M>(types, "AssetBundles.AssetBundleManager",
+                     "The door to content bundles for scripts, localization and the Lua host.")
+      .Constant("MAX_ASSETBUNDLE_CREATE_NUM", M::MAX_ASSETBUNDLE_CREATE_NUM)
+      .Constant("PathPrefix", std::string(M::PathPrefix))
+      .Method("LoadAsset", &M::LoadAsset, "assetPath, assetType")
+      .Defaults(reflect::Value())
+      .Doc("Loads at once; without a type, as a text asset. Give the request back with `UnloadAsset`.")
+      .Method("LoadAssetAsync", &M::LoadAssetAsync, "assetPath, assetType")
+      .Defaults(reflect::Value())
+      .Method("UnloadAsset", &M::UnloadAsset, "request, path")
+      .Doc("The asset stays loaded until a sweep.")
+      .Method("UnloadAssetAndBundle", &M::UnloadAssetAndBundle, "request, path")
+      .Doc("Unloads the asset in the next frame when nobody else holds it, and the bundles that it alone held.")
+      .Method("LoadAssetBundle", &M::LoadAssetBundle, "name")
+      .Method("LoadAssetBundleAsync", &M::LoadAssetBundleAsync, "name")
+      .Method("UnloadBundle", &M::UnloadBundle, "request")
+      .Method("UnLoadAllBundle", &M::UnLoadAllBundle, "unloadAllObj")
+      .Doc("Lets go of everything, resident bundles and script bundles included.")
+      .Method("UnloadAllUnusedResidentAssetBundles", &M::UnloadAllUnusedResidentAssetBundles)
+      .Method("SetAssetBundleResident", &M::SetAssetBundleResident, "name, resident")
+      .Doc("A resident bundle stays open while nobody holds it.")
+      .Method("SetAssetBundlesResident", &M::SetAssetBundlesResident, "names, resident")
+      .Method("IsBundleResident", &M::IsBundleResident, "name")
+      .Doc("Always true for \"lua.assetbundle\".")
+      .Method("Cleanup", &M::Cleanup)
+      .Doc("A routine that forgets every resident bundle.")
+      .Method("LoadLaunchUI", &M::LoadLaunchUI, "loadCallback")
+      .Doc("A routine that hands the launch screen's template, or nil, to the callback.")
+      .Method("Initialize", &M::Initialize)
+      .Doc("A routine that gives the asset manager the asset map.")
+      .Method("LoadLuaAssetbundle", &M::LoadLuaAssetbundle, "bundleName")
+      .Doc("A routine that opens a script bundle again.")
+      .Method("LoadLuaScriptAsset", &M::LoadLuaScriptAsset, "bundleName, path")
+      .Doc("The bytes of a script asset, or nil.")
+      .Method("GetClientAppVersion", &M::GetClientAppVersion)
+      .Method("GetAssetBundleSize", &M::GetAssetBundleSize, "name")
+      .Doc("In bytes, from the server's list when there is one; 0 for a bundle that it lacks.")
+      .Method("GetRemoteBundleCRC", &M::GetRemoteBundleCRC, "name")
+      .Doc("From the server's list when there is one; 0 for a bundle that it lacks.")
+      .Method("CheckAssetBundleInInstallPackage", &M::CheckAssetBundleInInstallPackage, "name")
+      .Method("CheckDynamicAssetBundleNeedToDownloadNew", &M::CheckDynamicAssetBundleNeedToDownloadNew, "name")
+      .Doc("Whether the bundle waits to be fetched.")
+      .Method("DeleteBundleDownLoad", &M::DeleteBundleDownLoad, "name")
+      .Doc("Marks the bundle to be fetched again; no file is deleted.");
+
+  types.Record<ResourcesMapItem>("AssetBundles.ResourcesMapItem")
+      .Field("AssetBundleName", &ResourcesMapItem::AssetBundleName)
+      .Field("AssetName", &ResourcesMapItem::AssetName);
+
+  types.Class<AssetsPathMapping>("AssetBundles.AssetsPathMapping")
+      .Doc("Asset names and their bundles, from lines of a bundle name, a comma and an asset name.")
+      .Constructor()
+      .Method("Initialize", &AssetsPathMapping::Initialize, "content")
+      .Doc("An asset name that an earlier line has raises an error.")
+      .Method("MapAssetPath", &AssetsPathMapping::MapAssetPath, "assetPath")
+      .Doc("Found, then the bundle's name and the asset's.")
+      .Method("GetAllAssetNames", &AssetsPathMapping::GetAllAssetNames, "bundleName")
+      .Method("GetPathLookup", &AssetsPathMapping::GetPathLookup)
+      .Method("GetAssetsLookup", &AssetsPathMapping::GetAssetsLookup);
 }
 
 }  // namespace
@@ -92,15 +156,7 @@ void DescribeAssetsHotUpdate(reflect::Registry& types) {
       .Defaults(reflect::Value())
       .Doc("Moves a checked download into place and records it in the list of installed bundles.");
 
-  DescribeManager<AssetBundleManager>(types, "AssetBundles.AssetBundleManager",
-                                      "The door to content bundles for scripts, localization and the Lua host.")
-      .Method("SetAssetBundleResident", &AssetBundleManager::SetAssetBundleResident, "name, resident")
-      .Doc("A resident bundle stays open while nobody holds it.")
-      .Method("SetAssetBundlesResident", &AssetBundleManager::SetAssetBundlesResident, "names, resident")
-      .Method("IsBundleResident", &AssetBundleManager::IsBundleResident, "name")
-      .Doc("Always true for \"lua.assetbundle\".")
-      .Method("Cleanup", &AssetBundleManager::Cleanup)
-      .Doc("A routine that forgets every resident bundle.");
+  DescribeBundleManager(types);
 }
 
 }  // namespace shell

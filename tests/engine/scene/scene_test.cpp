@@ -185,5 +185,23 @@ TEST_F(SceneTest, ARoutineEndsWithItsOwnerEvenFromWithin) {
   }
 }
 
+struct Job final : reflect::Object {
+  Routine Run() {
+    co_await NextFrame();
+    Log::Info(name);
+  }
+  std::string name = "job";
+};
+
+TEST_F(SceneTest, AMemberRoutineKeepsItsObject) {
+  auto job = std::make_shared<Job>();
+  const std::weak_ptr<Job> watch = job;
+  const auto run = SceneObject::Create("host").AddComponent<Idle>().StartRoutine(std::exchange(job, nullptr)->Run());
+  EXPECT_FALSE(watch.expired());
+  EXPECT_EQ(StoryOfFrame(), "job");
+  EXPECT_TRUE(run->IsDone());
+  EXPECT_TRUE(watch.expired()) << "and lets it go when it ends";
+}
+
 }  // namespace
 }  // namespace engine

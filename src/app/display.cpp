@@ -1,0 +1,21 @@
+#include "app/display.h"
+
+#include "base/files.h"
+#include "engine/render/drawing.h"
+#include "engine/system/log.h"
+#include "engine/system/slots.h"
+
+namespace app {
+
+void OpenDisplay(const Options& options) {
+  if (options.headless) return;
+  if (!engine::Slot<engine::Drawing>().OpenWindow("slotshell")) engine::Log::Warning("Running without a window");
+}
+
+void SaveScreenshot(const base::Path& file) {
+  const std::string png = engine::Slot<engine::Drawing>().Capture()->EncodePng();
+  base::ReplaceFile(file, png);
+  engine::Log::Info("Saved the last frame to " + file.string());
+}
+
+}  // namespace app

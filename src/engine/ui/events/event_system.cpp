@@ -1,0 +1,49 @@
+#include "engine/ui/events/event_system.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/events/pointer_input_module.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+EventSystem* EventSystem::current() {
+  UISystem* system = FindSlot<UISystem>();
+  return system ? system->currentEventSystem() : nullptr;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& data) const {
+  std::vector<RaycastResult> hits;
+  UISystem& system = Slot<UISystem>();
+  std::vector<Canvas*> canvases = system.RootCanvases();
+  std::ranges::reverse(canvases);
+  const std::vector<GraphicRaycaster*> raycasters = system.raycasters();
+  for (Canvas* canvas : canvases) {
+    for (GraphicRaycaster* raycaster : raycasters) {
+      if (raycaster->isRunning() && Canvas::RootOf(raycaster->transform()) == canvas) raycaster->Raycast(data, hits);
+    }
+  }
+  for (size_t index = 0; index < hits.size(); ++index) hits[index].index = static_cast<int>(index);
+  return hits;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+  const auto* module = sceneObject().GetComponent<PointerInputModule>();
+  const PointerEventData* data = module ? module->GetPointerData(PointerEventData::kLeftButton) : nullptr;
+  return data && data->pointerEnter;
+}
+
+void EventSystem::Process() {
+  auto* module = sceneObject().GetComponent<PointerInputModule>();
+  if (module && module->isRunning()) module->Process();
+}
+
+void EventSystem::OnEnable() { Slot<UISystem>().Add(*this); }
+
+void EventSystem::OnDisable() {
+  if (UISystem* system = FindSlot<UISystem>()) system->Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/scene/world.h"
+#include "engine/system/time.h"
+#include "lua_game_fixture.h"
+
+namespace shell {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(LuaGameTest, PackedContentBootsTheGameFromItsScriptFoldersAndTicksIt) {
+  Put("Lua2/GameMain.lua", R"lua(
+    local reel, bonus, shared = require("Reel"), require("Slots.Bonus"), require("Shared")
+    Update = function() ticks.late_comer = true end  -- Too late: the host has read the globals.
+    GameMain = NewGameMain()
+    function GameMain.Start() note("start", reel, bonus, shared) end)lua");
+  Put("Lua2/Shared.lua", "return 'shared from Lua2'");
+  Put("Lua2T1/Reel.lua", "return 'reel from Lua2T1'");
+  Put("Lua2T2/Slots/Bonus.lua", "return 'bonus from Lua2T2'");
+  Put("Lua2T3/Shared.lua", "return 'shared from Lua2T3'");
+  Boot();
+  EXPECT_THAT(Trace(), ElementsAre("main", "start reel from Lua2T1 bonus from Lua2T2 shared from Lua2"));
+  EXPECT_TRUE(LuaManager::Instance().HasGameStart());
+  EXPECT_EQ(Eval<bool>("CS.LuaManager.Instance.HasGameStart"), true);
+
+  engine::Time::SetTimeScale(0.5F);
+  Step(3, 0.05);
+  EXPECT_EQ(Game<int>("ticks.update"), 3);
+  EXPECT_EQ(Game<int>("ticks.late"), 3);
+  EXPECT_FLOAT_EQ(Game<float>("ticks.delta"), 0.025F);
+  EXPECT_FLOAT_EQ(Game<float>("ticks.unscaled"), 0.05F);
+  EXPECT_GT(Game<int>("ticks.fixed"), 0);
+  EXPECT_FLOAT_EQ(Game<float>("ticks.step"), engine::Time::fixedDeltaTime());
+  EXPECT_FALSE(Game<bool>("ticks.late_comer == true"));
+}
+
+TEST_F(LuaGameTest, EscapeAndTheAppsLifeReachGameMainOnlyOnceItHasStarted) {
+  Put("Lua2/GameMain.lua", R"lua(
+    GameMain = NewGameMain()
+    function GameMain.Start() note("start") end
+    function GameMain.OnClickEscape() note("escape", CS.Engine.Time.frameCount) end
+    function GameMain.OnLevelWasLoaded() note("level") end
+    function GameMain.OnApplicationQuit() note("quit") end
+    function GameMain.OnApplicationPause(paused) note("pause", paused) end
+    function GameMain.OnApplicationFocus(focused) note("focus", focused) end)lua");
+  Pack();
+  LuaManager& host = LuaManager::Instance();
+  // Before the start, Escape goes nowhere, yet it counts for its frame.
+  host.OnClickEscape();
+  Lua("CS.LuaManager.Instance:OnClickEscape()");
+  EXPECT_THAT(Trace(), testing::IsEmpty());
+
+  Boot();
+  escapeDown = true;
+  Step();
+  const int frame = engine::Time::frameCount();
+  Lua("CS.LuaManager.Instance:OnClickEscape()");  // The same frame: ignored.
+  escapeDown = false;
+  Step();
+  Lua("CS.LuaManager.Instance:OnClickEscape()");
+  Lua("CS.Desktop.Device.Pause(true) CS.Desktop.Device.Focus(false)");
+  Step();
+  engine::Slot<engine::World>().LoadScene("Lobby", engine::LoadSceneMode::Single, [] {});
+  Step();
+  Quit();
+  EXPECT_THAT(Trace(),
+              ElementsAre("main", "start", "escape " + std::to_string(frame), "escape " + std::to_string(frame + 1),
+                          "pause true", "focus false", "level", "quit"));
+}
+
+TEST_F(LuaGameTest, ScriptsAreFoundThroughTheMapAndAMissingOneFailsItsRequire) {
+  Put("Lua2/GameMain.lua", R"lua(
+    GameMain = NewGameMain()
+    function GameMain.Start()
+      local found, message = pcall(require, "Nowhere.Module")
+      note(found, message:find("no script 'Nowhere.Module'", 1, true) ~= nil)
+    end)lua");
+  Boot();
+  EXPECT_THAT(Trace(), ElementsAre("main", "false true"));
+  std::string bundle;
+  EXPECT_EQ(LuaManager::GetFixPathByRequire("Nowhere/Module", bundle), "Lua2/Nowhere/Module.lua.bytes");
+  EXPECT_EQ(bundle, "lua2.assetbundle");
+  EXPECT_EQ(LuaManager::GetFixPathByRequire("Common/Main", bundle), "Lua2/Common/Main.lua.bytes");
+  EXPECT_EQ(LuaManager::GetFixPathByRequire("Empty", bundle), "Lua2T1/Empty.lua.bytes");
+  EXPECT_EQ(bundle, "lua2t1.assetbundle");
+}
+
+TEST_F(LuaGameTest, ARestartFromLuaStartsAFreshGameAndLeavesTheOldCallbacksInert) {
+  Put("Lua2/GameMain.lua", R"lua(
+    generation = (CS.Engine.Preferences.GetInt("generation", 0)) + 1
+    CS.Engine.Preferences.SetInt("generation", generation)
+    GameMain = NewGameMain()
+    function GameMain.Start()
+      note("start", generation)
+    end
+    function GameMain.OnClickEscape()
+      CS.LoggerHelper.Instance:RegisterCustomerLoggerError(function(text) note("handler", generation) end)
+      CS.LuaManager.Instance:RestartLuaRuntime()
+      note("after restart", generation)
+    end)lua");
+  Boot();
+  const auto* updater = LuaManager::Instance().luaSideUpdater().get();
+  Lua("CS.LuaManager.Instance:OnClickEscape()");
+  // The first game's handler is still registered, and the restart itself logs nothing that reaches it.
+  Lua("CS.Logger.LogError('after the restart')");
+  Step(2);
+  EXPECT_THAT(Trace(), ElementsAre("main", "start 1", "main", "start 2", "after restart 1"));
+  EXPECT_EQ(LuaManager::Instance().luaSideUpdater().get(), updater);
+  EXPECT_EQ(Game<int>("ticks.update"), 2) << "the new game's ticks are bound";
+  EXPECT_TRUE(Eval<bool>("CS.LuaManager.Instance.HasGameStart"));
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace shell
