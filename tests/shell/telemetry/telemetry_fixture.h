@@ -152,14 +152,16 @@ class TelemetryTest : public support::PlayerTest {
     return entries;
   }
 
-  support::HttpServer server;
-
  private:
   mutable std::mutex _tokenMutex;
   std::vector<std::string> _tokenKeys;
   int _tokenStatus = 503;
   std::string _tokenBody = "not yet";
   bool _holdTokens = false;
+
+ protected:
+  // Last, so that its threads end before what its routes use.
+  support::HttpServer server;
 };
 
 }  // namespace shell
