@@ -160,5 +160,14 @@ TEST_F(TokenTest, OneListenerHearsTheTokenAndTheHolderStopsAskingOnceDisposed) {
   EXPECT_EQ(TokenKeys().size(), 1);
 }
 
+TEST_F(TokenTest, ATokenThatCannotBeAHeaderCostsItsBatchButThrowsNothingAndShowsNothing) {
+  SetTokenReply(200, TokenReply(std::string(kToken) + "\n", 3600));
+  Telemetry();
+  ASSERT_TRUE(StepUntil([] { return BigQueryTokenHolder::Instance().IsTokenValid(); }));
+  Lua("telemetry:SendSplunkPurchase(1001, 'sku=coins')");
+  EXPECT_THAT(TakeErrors(), ElementsAre("The header Authorization holds a line break"));
+  EXPECT_EQ(Telemetry().reporterBigQuery()->pendingCount(), 0);
+}
+
 }  // namespace
 }  // namespace shell
