@@ -23,8 +23,11 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeTelemetry);
   types.Include(shell::DescribeAssetManager);
   types.Include(shell::DescribeAssetsHotUpdate);
+  types.Include(shell::DescribeLocalization);
   types.Include(shell::DescribeScripting);
   types.Include(shell::DescribeNetTcp);
+  types.Include(shell::DescribeUIComponents);
+  types.Include(shell::DescribeLaunchScreen);
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
 }

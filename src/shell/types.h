@@ -12,8 +12,11 @@ void DescribeTelemetry(reflect::Registry& types);
 void DescribeAssetManager(reflect::Registry& types);
 void DescribeAssetsHotUpdate(reflect::Registry& types);
 void DescribeNetHttp(reflect::Registry& types);
+void DescribeLocalization(reflect::Registry& types);
 void DescribeScripting(reflect::Registry& types);
 void DescribeNetTcp(reflect::Registry& types);
+void DescribeUIComponents(reflect::Registry& types);
+void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.

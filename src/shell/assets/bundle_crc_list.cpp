@@ -7,7 +7,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/system/log.h"
-#include "shell/assets/hot_update_state.h"
+#include "shell/assets/assets.h"
 #include "shell/core/logger.h"
 
 namespace shell {
@@ -170,7 +170,7 @@ std::string AssetBundleCrcInfo::ToText() const {
 }
 
 void AssetBundleCrcInfo::FlushLocalAssetBundleCrcList() const {
-  base::ReplaceFile(HotUpdate::LOCAL_CRC_LIST_FILE_PATH(), ToText());
+  base::ReplaceFile(Assets::LOCAL_CRC_LIST_FILE_PATH(), ToText());
 }
 
 void AssetBundleCrcInfo::UpdateAndSaveBundleCrc(const std::string& path, Item item) {

@@ -1,17 +1,15 @@
 #include "shell/assets/download_report.h"
 
-#include "base/format.h"
-#include "engine/system/log.h"
+#include "shell/telemetry/splunk_manager.h"
 
 namespace shell {
 
-// Until the telemetry facade stands, the records go to the engine log.
 void ReportDownload(int eventId, const std::string& text) {
-  engine::Log::Info(base::Format("download {0}: {1}", eventId, text));
+  SplunkManager::Instance().SendSplunkDownload(eventId, text);
 }
 
 void ReportLaunch(int eventId, int step, const std::string& text) {
-  engine::Log::Info(base::Format("launch {0} step {1}: {2}", eventId, step, text));
+  SplunkManager::Instance().SendSplunkLaunchRecord(eventId, step, text);
 }
 
 }  // namespace shell

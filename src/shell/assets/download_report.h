@@ -1,4 +1,5 @@
-// Where the bundle downloads send their telemetry records.
+// Where the hot update's file work sends its telemetry records. A file of its own, because the telemetry headers and
+// the GET queue's cannot yet be included together.
 #pragma once
 
 #include <string>

@@ -4,9 +4,9 @@
 
 #include "base/error.h"
 #include "engine/system/player.h"
+#include "shell/assets/assets.h"
 #include "shell/assets/bundle_crc_list.h"
 #include "shell/assets/download_report.h"
-#include "shell/assets/hot_update_state.h"
 #include "shell/core/logger.h"
 
 namespace shell {
@@ -46,8 +46,24 @@ bool RemoveOne(const base::Path& path) {
   return !error || Failed(path, error);
 }
 
+// Renames the file over the destination, which a kill leaves old or new; across file systems, copies it and then
+// removes it. Throws when it cannot.
+void MoveOver(const base::Path& file, const base::Path& destination) {
+  fs::create_directories(destination.parent_path());
+  std::error_code error;
+  fs::rename(file, destination, error);
+  if (error != std::errc::cross_device_link) {
+    if (error) throw fs::filesystem_error("Cannot move the download", file, destination, error);
+    return;
+  }
+  const std::optional<std::string> bytes = base::ReadFile(file);
+  if (!bytes) throw base::Error("Cannot read " + file.string());
+  base::ReplaceFile(destination, *bytes);
+  fs::remove(file);
+}
+
 std::shared_ptr<CrcInfoItem> TakeDynamicItem(const std::string& fileName) {
-  const std::shared_ptr<DynamicAbTable>& table = HotUpdate::DynamicAbDict();
+  const std::shared_ptr<Assets::DynamicAbTable>& table = Assets::DynamicAbDict();
   if (!table) return nullptr;
   const auto found = table->find(fileName);
   if (found == table->end()) return nullptr;
@@ -59,7 +75,7 @@ std::shared_ptr<CrcInfoItem> TakeDynamicItem(const std::string& fileName) {
 }  // namespace
 
 std::string FilePathUtils::GetPersistentDataPath(std::string_view assetPath) {
-  return Join(HotUpdate::LOCAL_ASSETBUNDLE_DIR(), assetPath);
+  return Join(Assets::LOCAL_ASSETBUNDLE_DIR(), assetPath);
 }
 
 std::string FilePathUtils::GetStreamingAssetsFilePath(std::string_view assetPath) {
@@ -129,13 +145,10 @@ bool FilePathUtils::SaveDownloadedFile(const std::string& fileName, const std::s
   if (cachePath.empty() || !fs::is_regular_file(cachePath, missing)) return false;
 
   try {
-    const std::optional<std::string> bytes = base::ReadFile(cachePath);
-    if (!bytes) throw base::Error("Cannot read " + cachePath);
-    base::ReplaceFile(*destination, *bytes);
-    fs::remove(cachePath);
+    MoveOver(cachePath, *destination);
 
     if (!itemInfo && !(itemInfo = TakeDynamicItem(fileName))) return true;
-    const std::shared_ptr<AssetBundleCrcInfo>& local = HotUpdate::LocalCrcInfo();
+    const std::shared_ptr<AssetBundleCrcInfo>& local = Assets::LocalCrcInfo();
     if (!local) throw base::Error("there is no list of installed bundles");
     local->UpdateAndSaveBundleCrc(fileName, std::move(itemInfo));
     return true;

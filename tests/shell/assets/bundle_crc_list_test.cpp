@@ -5,7 +5,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "engine/scene/scene_object.h"
-#include "shell/assets/hot_update_state.h"
+#include "shell/assets/assets.h"
 #include "support/player_test_base.h"
 
 namespace shell {
@@ -83,7 +83,7 @@ TEST_F(CrcListTest, WritesFiveFieldsAndReadsBackWhatItWrote) {
   list.UpdateAndSaveBundleCrc("c", shared);
   shared->CRC = "34";
   EXPECT_EQ(list.GetAssetBundleCrc("c"), "34") << "the list holds the caller's very item";
-  EXPECT_EQ(base::ReadFile(HotUpdate::LOCAL_CRC_LIST_FILE_PATH()), "a,1,11,100,\nb,0,22,200,1\nc,0,33,300,0\n");
+  EXPECT_EQ(base::ReadFile(Assets::LOCAL_CRC_LIST_FILE_PATH()), "a,1,11,100,\nb,0,22,200,1\nc,0,33,300,0\n");
 
   list.SetAssetBundleCrc("a", nullptr);
   EXPECT_EQ(list.GetAssetBundleCrc("a"), "11");
@@ -94,10 +94,10 @@ TEST_F(CrcListTest, WritesFiveFieldsAndReadsBackWhatItWrote) {
 TEST_F(CrcListTest, AFailedFlushThrowsAndKeepsTheOldList) {
   AssetBundleCrcInfo list("a,1,11,100,1\n");
   list.FlushLocalAssetBundleCrcList();
-  std::filesystem::create_directories(HotUpdate::LOCAL_CRC_LIST_FILE_PATH() + ".new");
+  std::filesystem::create_directories(Assets::LOCAL_CRC_LIST_FILE_PATH() + ".new");
   list.SetAssetBundleCrc("b", std::make_shared<CrcInfoItem>(true, false));
   EXPECT_THROW(list.FlushLocalAssetBundleCrcList(), base::Error);
-  EXPECT_EQ(base::ReadFile(HotUpdate::LOCAL_CRC_LIST_FILE_PATH()), "a,1,11,100,1\n");
+  EXPECT_EQ(base::ReadFile(Assets::LOCAL_CRC_LIST_FILE_PATH()), "a,1,11,100,1\n");
 }
 
 TEST_F(CrcListTest, ItemsCompareByTextAndSortShippedThenLoadingThenPath) {

@@ -9,9 +9,9 @@
 #include "base/digest.h"
 #include "base/error.h"
 #include "base/format.h"
+#include "shell/assets/assets.h"
 #include "shell/assets/bundle_crc_list.h"
 #include "shell/assets/crc_utils.h"
-#include "shell/assets/hot_update_state.h"
 #include "support/player_test_base.h"
 
 namespace shell {
@@ -124,7 +124,7 @@ TEST_F(FilePathUtilsTest, DeletingAFileNeverReachesBeyondALink) {
 }
 
 TEST_F(FilePathUtilsTest, ASavedDownloadReplacesTheBundleAndIsRecorded) {
-  HotUpdate::LocalCrcInfo() = std::make_shared<AssetBundleCrcInfo>("old.assetbundle,1,1,1,0\n");
+  Assets::LocalCrcInfo() = std::make_shared<AssetBundleCrcInfo>("old.assetbundle,1,1,1,0\n");
   const std::string installed = FilePathUtils::GetPersistentDataPath("themes/t1.assetbundle");
   Write(installed, "old bundle");
   const auto item = Item("themes/t1.assetbundle");
@@ -132,29 +132,39 @@ TEST_F(FilePathUtilsTest, ASavedDownloadReplacesTheBundleAndIsRecorded) {
   EXPECT_TRUE(FilePathUtils::SaveDownloadedFile("themes/t1.assetbundle", Download("themes/t1.assetbundle"), item));
   EXPECT_EQ(base::ReadFile(installed), "bundle");
   EXPECT_FALSE(fs::exists(FilePathUtils::GetTemporaryCachePath("themes/t1.assetbundle")));
-  EXPECT_EQ(HotUpdate::LocalCrcInfo()->GetCrcInfoItem("themes/t1.assetbundle"), item);
-  EXPECT_EQ(base::ReadFile(HotUpdate::LOCAL_CRC_LIST_FILE_PATH()),
+  EXPECT_EQ(Assets::LocalCrcInfo()->GetCrcInfoItem("themes/t1.assetbundle"), item);
+  EXPECT_EQ(base::ReadFile(Assets::LOCAL_CRC_LIST_FILE_PATH()),
             "old.assetbundle,1,1,1,0\nthemes/t1.assetbundle,0,5,6,1\n");
+
+  // A download on another file system is copied over.
+  char elsewhere[] = "/dev/shm/download-XXXXXX";
+  const base::Descriptor made(::mkstemp(elsewhere));
+  if (!made) GTEST_SKIP() << "no second file system here";
+  Write(elsewhere, "from elsewhere");
+  EXPECT_TRUE(FilePathUtils::SaveDownloadedFile("themes/t1.assetbundle", elsewhere, item));
+  EXPECT_FALSE(fs::exists(elsewhere));
+  EXPECT_EQ(base::ReadFile(installed), "from elsewhere");
 }
 
 TEST_F(FilePathUtilsTest, AnUnlistedSaveTakesItsEntryFromTheBundlesLeftToFetch) {
-  HotUpdate::LocalCrcInfo() = std::make_shared<AssetBundleCrcInfo>();
-  HotUpdate::DynamicAbDict() = std::make_shared<DynamicAbTable>(DynamicAbTable{{"wanted", Item("wanted")}});
+  Assets::LocalCrcInfo() = std::make_shared<AssetBundleCrcInfo>();
+  Assets::DynamicAbDict() =
+      std::make_shared<Assets::DynamicAbTable>(Assets::DynamicAbTable{{"wanted", Item("wanted")}});
 
   EXPECT_TRUE(FilePathUtils::SaveDownloadedFile("unknown", Download("unknown"), nullptr));
   EXPECT_TRUE(FilePathUtils::CheckPersistentFileExists("unknown"));
-  EXPECT_FALSE(fs::exists(HotUpdate::LOCAL_CRC_LIST_FILE_PATH())) << "the list is not touched";
+  EXPECT_FALSE(fs::exists(Assets::LOCAL_CRC_LIST_FILE_PATH())) << "the list is not touched";
 
   EXPECT_TRUE(FilePathUtils::SaveDownloadedFile("wanted", Download("wanted"), nullptr));
-  EXPECT_THAT(*HotUpdate::DynamicAbDict(), IsEmpty());
-  EXPECT_EQ(base::ReadFile(HotUpdate::LOCAL_CRC_LIST_FILE_PATH()), "wanted,0,5,6,1\n");
+  EXPECT_THAT(*Assets::DynamicAbDict(), IsEmpty());
+  EXPECT_EQ(base::ReadFile(Assets::LOCAL_CRC_LIST_FILE_PATH()), "wanted,0,5,6,1\n");
   EXPECT_FALSE(FilePathUtils::SaveDownloadedFile("wanted", FilePathUtils::GetTemporaryCachePath("gone"), nullptr));
   EXPECT_FALSE(FilePathUtils::SaveDownloadedFile("wanted", "", nullptr));
   EXPECT_THAT(Logged(engine::LogType::Warning), IsEmpty());
 }
 
 TEST_F(FilePathUtilsTest, ABundleNameFromOutsideIsNeverSaved) {
-  HotUpdate::LocalCrcInfo() = std::make_shared<AssetBundleCrcInfo>();
+  Assets::LocalCrcInfo() = std::make_shared<AssetBundleCrcInfo>();
   const std::string cache = Download("a.assetbundle");
   for (const std::string& name : std::vector<std::string>{"/etc/x.assetbundle", "../x.assetbundle",
                                                           "themes/../../x.assetbundle", "", std::string("a\0b", 3)}) {
@@ -162,7 +172,7 @@ TEST_F(FilePathUtilsTest, ABundleNameFromOutsideIsNeverSaved) {
   }
   EXPECT_TRUE(fs::exists(cache));
   EXPECT_FALSE(fs::exists(folders.persistent() / "x.assetbundle"));
-  EXPECT_TRUE(HotUpdate::LocalCrcInfo()->CrcDict().empty());
+  EXPECT_TRUE(Assets::LocalCrcInfo()->CrcDict().empty());
   EXPECT_EQ(Logged(engine::LogType::Warning).size(), 5U);
 }
 
@@ -172,7 +182,7 @@ TEST_F(FilePathUtilsTest, AFailedSaveIsLoggedAndReported) {
   EXPECT_FALSE(FilePathUtils::SaveDownloadedFile("a.assetbundle", cache, Item("a.assetbundle")));
   EXPECT_TRUE(fs::exists(cache));
 
-  HotUpdate::LocalCrcInfo() = nullptr;
+  Assets::LocalCrcInfo() = nullptr;
   EXPECT_FALSE(FilePathUtils::SaveDownloadedFile("b.assetbundle", Download("b.assetbundle"), Item("b.assetbundle")));
   EXPECT_TRUE(FilePathUtils::CheckPersistentFileExists("b.assetbundle")) << "moved before the record failed";
 

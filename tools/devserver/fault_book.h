@@ -1,0 +1,37 @@
+// Keeps the faults that the server plays and counts how often each path has met them. Any thread may ask.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server_options.h"
+
+namespace devserver {
+
+class FaultBook {
+ public:
+  // What one request meets.
+  struct Hit {
+    std::optional<int> status;
+    std::optional<int64_t> cutAfter;
+    bool corrupted = false;
+  };
+
+  explicit FaultBook(Faults faults) : _faults(std::move(faults)) {}
+
+  // The counts start again.
+  void Replace(Faults faults);
+
+  // Counts one request of `path`.
+  Hit Take(std::string_view path);
+
+ private:
+  std::mutex _mutex;
+  Faults _faults;
+  std::map<std::string, int, std::less<>> _requests;
+};
+
+}  // namespace devserver
