@@ -9,8 +9,8 @@
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/asset_request.h"
 #include "shell/assets/assets.h"
-#include "shell/http_capture.h"
 #include "shell/localization/localization.h"
+#include "support/loopback_collector.h"
 #include "support/player_test_base.h"
 #include "support/process.h"
 
@@ -46,16 +46,12 @@ TEST_F(LocalizationManagerTest, TheFirstRunTakesTheDevicesLanguageAndLaterRunsKe
 
 // A packed game's localization: the French font set, system word tables in three languages and an extra table. The
 // launch records are caught on their way to the collector.
-class LocalizedContentTest : public HttpCaptureTest {
+class LocalizedContentTest : public support::PlayerTest {
  protected:
-  static constexpr std::string_view kCollector = "http://collector.test/services/collector/event";
-
-  LocalizedContentTest() {
-    settings.texts = {{"CDN_URL", "http://cdn.test/"}, {"SPLUNK_POST_URL", std::string(kCollector)}};
-  }
+  LocalizedContentTest() { settings.texts = {{"CDN_URL", "http://cdn.test/"}, {"SPLUNK_POST_URL", collector.url()}}; }
 
   void SetUp() override {
-    HttpCaptureTest::SetUp();
+    PlayerTest::SetUp();
     Put("I18N/I18N_FR/Sans.ttf", "plain glyphs");
     Put("I18N/I18N_FR/Rich.ttf", "rich glyphs");
     Put("I18N/I18N_FR/FontsDic.asset", R"({"type": "FontsDic", "fields": {
@@ -91,11 +87,11 @@ class LocalizedContentTest : public HttpCaptureTest {
     ASSERT_TRUE(StepUntil([&] { return loading->IsDone(); }));
   }
 
-  // What each launch record of the localization step said, in order.
-  std::vector<std::string> Reported() const {
+  // What each launch record of the localization step said, in order, once `count` have arrived.
+  std::vector<std::string> Reported(size_t count) {
     std::vector<std::string> points;
-    for (const CapturedRequest& request : Sent(kCollector)) {
-      const std::string event = reflect::ParseJson(*request.body).at("event");
+    EXPECT_TRUE(StepUntil([&] { return collector.Events("launch").size() >= count; }));
+    for (const std::string& event : collector.Events("launch")) {
       const size_t step = event.find(",step=5,");
       if (event.starts_with("eid=6,") && step != std::string::npos) {
         const size_t point = event.find("point=", step);
@@ -105,6 +101,7 @@ class LocalizedContentTest : public HttpCaptureTest {
     return points;
   }
 
+  support::LoopbackCollector collector;
   support::TemporaryFolder source;
 };
 
@@ -151,10 +148,13 @@ TEST_F(LocalizedContentTest, WhatALanguageLacksIsLoggedAndTheLoadGoesOn) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 
   Step();
-  requests.clear();
+  const size_t before = Reported(4).size();
   Load("DE");
   Step();
-  EXPECT_THAT(Reported(), ElementsAre("point=1", "point=2", "point=3", "point=4")) << "failed loads are reported too";
+  const std::vector<std::string> points = Reported(before + 4);
+  EXPECT_THAT(std::vector(points.begin() + static_cast<std::ptrdiff_t>(before), points.end()),
+              ElementsAre("point=1", "point=2", "point=3", "point=4"))
+      << "failed loads are reported too";
   EXPECT_FALSE(Localization::fontsDic());
   EXPECT_EQ(Localization::Get("greet"), "Hello") << "the texts stay without a table";
   EXPECT_THAT(TakeErrors(), ElementsAre("@halvane LoadLocalizationAsync: Failed to load FontsDic. "
