@@ -156,11 +156,14 @@ end)lua");
   }
 
   support::TemporaryFolder source;
-  std::unique_ptr<devserver::DevServer> server;
 
  private:
+  // Made before the server and ended after it, since its threads print into them.
   mutable std::mutex _mutex;
   std::vector<std::string> _serverLines;
+
+ protected:
+  std::unique_ptr<devserver::DevServer> server;
 };
 
 }  // namespace shell
