@@ -28,6 +28,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeNetTcp);
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
+  types.Include(shell::DescribeServices);
 }
 
 void WirePlayer() {

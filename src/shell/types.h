@@ -16,6 +16,7 @@ void DescribeLocalization(reflect::Registry& types);
 void DescribeScripting(reflect::Registry& types);
 void DescribeNetTcp(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
+void DescribeServices(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
 void LocateFacade();
