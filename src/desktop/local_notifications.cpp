@@ -129,15 +129,21 @@ void DesktopLocalNotifications::OnBackground() { Enter("OnBackground"); }
 
 void DesktopLocalNotifications::Deliver() {
   const base::WallTime now = Now();
+  std::vector<Scheduled> due;
   for (auto next = _scheduled.begin(); next != _scheduled.end();) {
     if (next->second.due > now) {
       ++next;
-      continue;
+    } else {
+      due.push_back(std::move(next->second));
+      next = _scheduled.erase(next);
     }
-    const Notification shown = next->second.notification;
-    next = _scheduled.erase(next);
-    _tray[*shown.id] = shown;
-    if (!engine::Player::Current().paused()) RunOnOtherThread([this, shown] { delivered.Raise(shown); });
+  }
+  std::ranges::stable_sort(due, {}, &Scheduled::due);
+  for (const Scheduled& shown : due) {
+    _tray[*shown.notification.id] = shown.notification;
+    if (!engine::Player::Current().paused()) {
+      RunOnOtherThread([this, notification = shown.notification] { delivered.Raise(notification); });
+    }
   }
 }
 

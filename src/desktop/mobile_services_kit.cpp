@@ -15,7 +15,9 @@ class DesktopWebView final : public platform::WebView, public std::enable_shared
   DesktopWebView(platform::MobileServicesKit& kit, std::string name) : _kit(kit), _name(std::move(name)) {}
 
   void SetFullScreen() override { EnterSdk(_name, "SetFullScreen"); }
-  void SetStyle(platform::WebViewStyle style) override { EnterSdk(_name, "SetStyle", reflect::NameOf(style)); }
+  void SetStyle(platform::WebViewStyle style) override {
+    EnterSdk(_name, "SetStyle", style == platform::WebViewStyle::Browser ? "Browser" : "Popup");
+  }
   void SetAutoShowWhenLoadComplete(bool autoShow) override {
     EnterSdk(_name, "SetAutoShowWhenLoadComplete", autoShow);
     _autoShow = autoShow;
