@@ -53,26 +53,30 @@ void Enter(std::string_view method, const Args&... args) {
 
 base::WallTime Now() { return engine::Player::Current().clock().WallTime(); }
 
+// By name at each call: a stand-in that held itself would never end.
+JavaValue ClassNamed(std::string_view name) { return JavaRef(Java().FindClass(name)); }
+
 void DefineJavaClasses(JavaRuntime& java) {
-  const auto context = java.Define("android.content.Context");
-  java.Define(kActivityClass)->Method("getApplicationContext", [context](const JavaCall&) {
-    return JavaValue(JavaRef(context));
+  java.Define("android.content.Context");
+  java.Define(kActivityClass)->Method("getApplicationContext", [](const JavaCall&) {
+    return ClassNamed("android.content.Context");
   });
-
-  const auto manager = java.Define(platform::kNotificationManagerClass);
-  manager->Method("getNotificationManagerImpl", [manager](const JavaCall& call) {
-    call.Argument<JavaRef>(0);
-    call.Argument<JavaRef>(1);
-    return JavaValue(JavaRef(manager));
-  });
-  manager->Method("getNotificationManager", [manager](const JavaCall&) { return JavaValue(JavaRef(manager)); });
-
-  const auto extensions = java.Define(platform::kNotificationExtensionsClass);
-  extensions->Method("getExtensionsImpl", [extensions](const JavaCall& call) {
-    call.Argument<JavaRef>(1);
-    return JavaValue(JavaRef(extensions));
-  });
-  extensions->Method("areNotificationsEnabled", [](const JavaCall&) { return JavaValue(true); })
+  java.Define(platform::kNotificationManagerClass)
+      ->Method("getNotificationManagerImpl",
+               [](const JavaCall& call) {
+                 call.Argument<JavaRef>(0);
+                 call.Argument<JavaRef>(1);
+                 return ClassNamed(platform::kNotificationManagerClass);
+               })
+      .Method("getNotificationManager",
+              [](const JavaCall&) { return ClassNamed(platform::kNotificationManagerClass); });
+  java.Define(platform::kNotificationExtensionsClass)
+      ->Method("getExtensionsImpl",
+               [](const JavaCall& call) {
+                 call.Argument<JavaRef>(1);
+                 return ClassNamed(platform::kNotificationExtensionsClass);
+               })
+      .Method("areNotificationsEnabled", [](const JavaCall&) { return JavaValue(true); })
       .Method("jumpToSettings")
       .Method("RequestNotificationPermission");
 }
