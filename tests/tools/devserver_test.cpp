@@ -48,6 +48,12 @@ class Running {
 
   base::Path tree() const { return folder / "tree"; }
 
+  // The server's threads print into the lines, so they stop before the lines go.
+  ~Running() {
+    client.reset();
+    server.reset();
+  }
+
   std::vector<std::string> lines() const {
     const std::lock_guard lock(_mutex);
     return _lines;

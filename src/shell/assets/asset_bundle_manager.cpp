@@ -5,6 +5,7 @@
 #include "shell/assets/asset_request.h"
 #include "shell/assets/assets.h"
 #include "shell/assets/bundle_request.h"
+#include "shell/assets/file_resource_web_requester.h"
 
 namespace shell {
 namespace {
@@ -22,7 +23,8 @@ void AssetBundleManager::Init() {
   });
 }
 
-void AssetBundleManager::Update() {}
+// No GET of the shell starts before this component exists.
+void AssetBundleManager::Update() { FileResourceWebRequester::UpdateRequest(); }
 
 std::shared_ptr<AssetRequest> AssetBundleManager::LoadAsset(const std::string& assetPath,
                                                             const reflect::Type* assetType) {
@@ -58,7 +60,10 @@ void AssetBundleManager::UnLoadAllBundle(bool unloadAllObj) {
   engine::AssetBundle::UnloadAll(unloadAllObj);
 }
 
-void AssetBundleManager::UnloadAllUnusedResidentAssetBundles() { Assets::RemoveUnusedAssets(); }
+void AssetBundleManager::UnloadAllUnusedResidentAssetBundles() {
+  Assets::RemoveUnusedAssets();
+  FileResourceWebRequester::ClearRequestWaitingStatus();
+}
 
 void AssetBundleManager::SetAssetBundleResident(const std::string& name, bool resident) {
   if (resident) {

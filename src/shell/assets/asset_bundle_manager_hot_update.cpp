@@ -5,6 +5,9 @@
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/assets.h"
 #include "shell/assets/bundle_crc_list.h"
+#include "shell/assets/file_path_utils.h"
+#include "shell/assets/file_resource_web_requester.h"
+#include "shell/core/logger.h"
 
 namespace shell {
 namespace {
@@ -54,6 +57,20 @@ void AssetBundleManager::DeleteBundleDownLoad(const std::string& name) {
   if (table->contains(name)) return;
   const auto& local = Assets::LocalCrcInfo();
   table->emplace(name, local ? local->GetCrcInfoItem(name) : nullptr);
+}
+
+std::shared_ptr<FileResourceWebRequester> AssetBundleManager::HttpDownloadDynamicAssetBundleAsync(
+    const std::string& fileName, uint32_t crc, const std::string& isDynamic, bool isFragment, int fragmentSize) {
+  const std::string& server = Assets::DynamicServerUrl();
+  if (server.empty()) {
+    Logger::Log("You should set download url first!!!");
+    return nullptr;
+  }
+  const auto& remote = Assets::RemoteCrcInfo();
+  const auto download = FileResourceWebRequester::Get();
+  download->Init(fileName, server + isDynamic + fileName, FilePathUtils::GetTemporaryCachePath(fileName), crc,
+                 remote ? remote->GetAssetBundleSize(fileName) : 0, isFragment, fragmentSize);
+  return download;
 }
 
 }  // namespace shell

@@ -8,8 +8,8 @@
 #include "engine/system/log.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/assets.h"
-#include "shell/assets/crash_report.h"
 #include "shell/assets/file_path_utils.h"
+#include "shell/core/facade_core.h"
 
 namespace shell {
 namespace {
@@ -17,6 +17,11 @@ namespace {
 // Where an installed bundle of this name would be; nothing for a name that leaves the folder.
 std::optional<base::Path> InstalledPath(const std::string& bundleName) {
   return base::Confine(Assets::LOCAL_ASSETBUNDLE_DIR(), bundleName);
+}
+
+// For the next crash report; a failing reporter is logged.
+void ReportCrash(const std::exception& error) {
+  engine::Guarded([&] { Facade().FirebaseCrashLogException(error); });
 }
 
 }  // namespace

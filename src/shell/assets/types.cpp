@@ -1,12 +1,15 @@
 #include "shell/types.h"
 
+#include "engine/http/request.h"
 #include "reflect/describe.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/assets.h"
 #include "shell/assets/assets_path_mapping.h"
 #include "shell/assets/bundle_asset_request.h"
 #include "shell/assets/bundle_crc_list.h"
+#include "shell/assets/file_downloader.h"
 #include "shell/assets/file_path_utils.h"
+#include "shell/assets/file_resource_web_requester.h"
 #include "shell/core/describe_manager.h"
 
 namespace shell {
@@ -94,7 +97,10 @@ void DescribeBundleManager(reflect::Registry& types) {
       .Method("CheckDynamicAssetBundleNeedToDownloadNew", &M::CheckDynamicAssetBundleNeedToDownloadNew, "name")
       .Doc("Whether the bundle waits to be fetched.")
       .Method("DeleteBundleDownLoad", &M::DeleteBundleDownLoad, "name")
-      .Doc("Marks the bundle to be fetched again; no file is deleted.");
+      .Doc("Marks the bundle to be fetched again; no file is deleted.")
+      .Method("HttpDownloadDynamicAssetBundleAsync", &M::HttpDownloadDynamicAssetBundleAsync,
+              "fileName, crc, isDynamic, isFragment, fragmentSize")
+      .Doc("Queues a bundle download from the server's folder and `isDynamic`, a sub-path; nil without a server.");
 
   types.Record<ResourcesMapItem>("AssetBundles.ResourcesMapItem")
       .Field("AssetBundleName", &ResourcesMapItem::AssetBundleName)
@@ -155,6 +161,42 @@ void DescribeAssetsHotUpdate(reflect::Registry& types) {
       .StaticMethod("SaveDownloadedFile", &FilePathUtils::SaveDownloadedFile, "fileName, cachePath, itemInfo")
       .Defaults(reflect::Value())
       .Doc("Moves a checked download into place and records it in the list of installed bundles.");
+
+  types.Class<FileResourceWebRequester, WebRequestBase>("AssetBundles.FileResourceWebRequester")
+      .Doc("A bundle download, checked against its CRC-32 and tried four times at most.")
+      .StaticMethod("Get", &FileResourceWebRequester::Get)
+      .Doc("A new download with the next sequence number; `Init` queues it.")
+      .StaticMethod("UpdateRequest", &FileResourceWebRequester::UpdateRequest)
+      .Doc("The pump of the shared GET queue.")
+      .StaticMethod("ClearRequestWaitingStatus", &FileResourceWebRequester::ClearRequestWaitingStatus)
+      .Doc("Forgets what is in flight; those requests go on, uncounted.")
+      .Property("CRC", &FileResourceWebRequester::CRC)
+      .Doc("0 takes any file.")
+      .Property("IsFragment", &FileResourceWebRequester::IsFragment);
+
+  types.Class<FileDownLoader>("FileDownLoader")
+      .Doc("Passes a response's body on as it arrives. Give it a request that has not been sent.")
+      .Constructor<std::string, std::shared_ptr<engine::http::Request>, int>("path, request, bufferSize")
+      .Defaults(1 << 20)
+      .Method("ReceiveContentLengthHeader", &FileDownLoader::ReceiveContentLengthHeader, "contentLength")
+      .Method("ReceiveData", &FileDownLoader::ReceiveData, "data, dataLength")
+      .Doc("Refuses an empty piece, and those of a reply whose status is 400 or above.")
+      .Method("CompleteContent", &FileDownLoader::CompleteContent)
+      .Method("GetProgress", &FileDownLoader::GetProgress)
+      .Method("GetData", &FileDownLoader::GetData)
+      .Method("GetText", &FileDownLoader::GetText)
+      .Field("startDownloadEvent", &FileDownLoader::startDownloadEvent)
+      .Field("downloadedSizeUpdateEvent", &FileDownLoader::downloadedSizeUpdateEvent)
+      .Doc("Bytes so far.")
+      .Field("downloadedProgressUpdateEvent", &FileDownLoader::downloadedProgressUpdateEvent)
+      .Doc("Progress, and 0.")
+      .Field("receiveDataHandler", &FileDownLoader::receiveDataHandler)
+      .Doc("Each piece, and its length.")
+      .Field("downloadCompleteEvent", &FileDownLoader::downloadCompleteEvent)
+      .Property("curFileSize", &FileDownLoader::curFileSize)
+      .Property("totalFileSize", &FileDownLoader::totalFileSize)
+      .Property("lastDataSize", &FileDownLoader::lastDataSize)
+      .Property("_isComplete", &FileDownLoader::_isComplete);
 
   DescribeBundleManager(types);
 }

@@ -62,16 +62,11 @@ bool Localization::LoadCSV(const engine::TextAsset& asset, bool merge, bool /*no
   // With no column known the key's own cell is taken, so that each key stands for itself.
   const size_t column = static_cast<size_t>(state.mLanguageIndex + 1);
   for (BetterList<std::string>* row = reader.ReadCSV(); row && row->size > 0; row = reader.ReadCSV()) {
-    if (row->size < 2 || (*row)[0].empty()) continue;
-    const std::string* text = nullptr;
-    if (column < static_cast<size_t>(row->size) && !row->buffer[column].empty()) {
-      text = &row->buffer[column];
-    } else if (!(*row)[1].empty()) {
-      text = &(*row)[1];
-    } else {
-      continue;
-    }
-    state.mDictionaryLite.insert_or_assign((*row)[0], *text);
+    const BetterList<std::string>& cells = *row;
+    if (cells.size < 2 || cells[0].empty()) continue;
+    const bool hasOwn = column < static_cast<size_t>(cells.size) && !cells.buffer[column].empty();
+    const std::string& text = hasOwn ? cells.buffer[column] : cells[1];
+    if (!text.empty()) state.mDictionaryLite.insert_or_assign(cells[0], text);
   }
   return true;
 }

@@ -2,20 +2,15 @@
 
 #include "base/text.h"
 #include "engine/system/log.h"
-#include "shell/assets/crash_report.h"
+#include "shell/core/facade_core.h"
+#include "shell/telemetry/splunk_manager.h"
 
 namespace shell {
-namespace {
-
-void ReportToTelemetry(const std::string& /*text*/) {}
-
-}  // namespace
-
 LuaException::LuaException(const std::string& message, std::string stackTrace)
     : base::Error(message, std::move(stackTrace)) {
   // Each report stands alone: one that fails must not keep the others from being made.
-  engine::Guarded([&] { ReportCrash(*this); });
-  engine::Guarded([&] { ReportToTelemetry(TelemetryText(message)); });
+  engine::Guarded([&] { Facade().FirebaseCrashLogException(*this); });
+  engine::Guarded([&] { SplunkManager::Instance().SendSplunkException(TelemetryText(message)); });
   engine::Log::Error("[LuaException]: " + message);
 }
 

@@ -3,9 +3,9 @@
 #include "base/error.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
-#include "shell/assets/download_report.h"
 #include "shell/core/logger.h"
 #include "shell/scripting/lua_exception.h"
+#include "shell/telemetry/splunk_manager.h"
 
 namespace shell {
 namespace {
@@ -69,10 +69,11 @@ void LuaManager::LoadScript(const std::string& name) {
 void LuaManager::ReloadScript(const std::string& name) {
   Safely([&](Environment& env) {
     const reflect::Value package = env.GetGlobal("package");
-    auto* packageTable = dynamic_cast<reflect::Collection*>(package.object());
-    auto* loaded = packageTable ? dynamic_cast<reflect::Collection*>(packageTable->Get("loaded").object()) : nullptr;
-    if (!loaded) throw base::Error("package.loaded is not a table");
-    loaded->Set(name, {});
+    const auto* packageTable = dynamic_cast<const reflect::Collection*>(package.object());
+    const reflect::Value loaded = packageTable ? packageTable->Get("loaded") : reflect::Value();
+    auto* loadedTable = dynamic_cast<reflect::Collection*>(loaded.object());
+    if (!loadedTable) throw base::Error("package.loaded is not a table");
+    loadedTable->Set(name, {});
   });
   LoadScript(name);
 }
@@ -97,13 +98,13 @@ void LuaManager::StartGameMain() {
 }
 
 void LuaManager::StartLuaRuntime() {
-  ReportLaunch(5, 1, "msg=tovik_mgr_onstart");
+  SplunkManager::Instance().SendSplunkLaunchRecord(5, 1, "msg=tovik_mgr_onstart");
   InitializeRuntimeModules();
   StartGameMain();
 }
 
 void LuaManager::RestartLuaRuntime() {
-  ReportLaunch(5, 1, "msg=tovik_mgr_restart");
+  SplunkManager::Instance().SendSplunkLaunchRecord(5, 1, "msg=tovik_mgr_restart");
   Dispose();
   InitLuaEnv();
   InitializeRuntimeModules();

@@ -3,6 +3,7 @@
 #include "bundle_fixture.h"
 #include "engine/content/asset_bundle.h"
 #include "shell/assets/bundle_crc_list.h"
+#include "shell/facade/sdk_manager.h"
 
 namespace shell {
 namespace {
@@ -20,6 +21,15 @@ class AssetBundleManagerTest : public BundleTest {
   }
 
   static AssetBundleManager& Manager() { return AssetBundleManager::Instance(); }
+
+  // The messages that the crash reporter has been given, oldest first.
+  std::vector<std::string> CrashReports() {
+    return Eval<std::vector<std::string>>(R"((function()
+      local messages = {}
+      for _, args in ipairs(calls("CrashReports", "RecordException")) do messages[#messages + 1] = args[1] end
+      return messages
+    end)())");
+  }
 };
 
 TEST_F(AssetBundleManagerTest, ResidentBundlesAreASetThatCleanupEmpties) {
@@ -106,6 +116,7 @@ TEST_F(AssetBundleManagerTest, InitializeGivesTheAssetManagerTheMapOrLogsWhyItCa
 }
 
 TEST_F(AssetBundleManagerTest, ScriptBundlesAreCachedAndAPackagedOneArrivesAFewFramesLater) {
+  SDKManager::statics().firebaseInitialized = true;
   Install("lua2", {{"Lua2/GameMain.lua.bytes", "installed"}});
   BundleWith("lua2t1", {{"Lua2T1/Reel.lua.bytes", "packaged"}});
   const auto text = [](const std::shared_ptr<reflect::ByteArray>& bytes) {
@@ -113,10 +124,10 @@ TEST_F(AssetBundleManagerTest, ScriptBundlesAreCachedAndAPackagedOneArrivesAFewF
   };
   EXPECT_EQ(text(Manager().LoadLuaScriptAsset("lua2.assetbundle", "Lua2/GameMain.lua.bytes")), "installed");
   EXPECT_EQ(text(Manager().LoadLuaScriptAsset("lua2.assetbundle", "Lua2/Nowhere.lua.bytes")), "none");
-  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_THAT(CrashReports(), testing::IsEmpty());
 
   EXPECT_EQ(text(Manager().LoadLuaScriptAsset("lua2t1.assetbundle", "Lua2T1/Reel.lua.bytes")), "none");
-  EXPECT_THAT(TakeErrors(), ElementsAre("Error! Object 'lua2t1.assetbundle' is null, can't load lua script"));
+  EXPECT_THAT(CrashReports(), ElementsAre("Error! Object 'lua2t1.assetbundle' is null, can't load lua script"));
   ASSERT_TRUE(StepUntil([] { return Manager().luaBundles().contains("lua2t1.assetbundle"); }));
   EXPECT_EQ(text(Manager().LoadLuaScriptAsset("lua2t1.assetbundle", "Lua2T1/Reel.lua.bytes")), "packaged");
 
@@ -126,7 +137,8 @@ TEST_F(AssetBundleManagerTest, ScriptBundlesAreCachedAndAPackagedOneArrivesAFewF
     EXPECT_EQ(text(Manager().LoadLuaScriptAsset(name, "Lua2/GameMain.lua.bytes")), "none");
     ASSERT_TRUE(StepUntil([&] { return Manager().luaBundles().contains(name); }));
     EXPECT_EQ(text(Manager().LoadLuaScriptAsset(name, "Lua2/GameMain.lua.bytes")), "none");
-    EXPECT_THAT(TakeErrors(), testing::Contains("Failed to load AssetBundle: " + name));
+    EXPECT_THAT(CrashReports(), testing::Contains("Failed to load AssetBundle: " + name));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot open the bundle")));
   }
 
   EXPECT_EQ(engine::AssetBundle::GetAllOpen().size(), 2U);

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/lua/environment.h"
 #include "engine/system/preferences.h"
+#include "reflect/json.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/core/app_const.h"
 #include "shell/scripting/lua_manager.h"
+#include "support/loopback_collector.h"
 #include "support/player_test_base.h"
 #include "support/process.h"
 
@@ -26,11 +30,13 @@ function note(...)
   print("game: " .. table.concat(parts, " "))
 end
 ticks = {update = 0, late = 0, fixed = 0}
+local function jam(tick) if ticks.jammed then error(tick .. " jammed") end end
 function Update(deltaTime, unscaledDeltaTime)
+  jam("update")
   ticks.update, ticks.delta, ticks.unscaled = ticks.update + 1, deltaTime, unscaledDeltaTime
 end
-function LateUpdate() ticks.late = ticks.late + 1 end
-function FixedUpdate(step) ticks.fixed, ticks.step = ticks.fixed + 1, step end
+function LateUpdate() jam("late") ticks.late = ticks.late + 1 end
+function FixedUpdate(step) jam("fixed") ticks.fixed, ticks.step = ticks.fixed + 1, step end
 -- A GameMain that answers everything; a game fills in what it needs.
 function NewGameMain()
   local game = {}
@@ -44,6 +50,7 @@ note("main")
 )lua";
 
   LuaGameTest() {
+    settings.texts = {{"SPLUNK_POST_URL", collector.url()}};
     // Long enough for the packer to store it as an LZ4 block.
     std::string main(kMain);
     for (int line = 0; line < 40; ++line) main += "-- the reels spin and stop, spin and stop\n";
@@ -61,6 +68,12 @@ note("main")
     // The trace is printed, and the shell's logger would keep it from the log otherwise.
     engine::Preferences::SetInt(AppConst::SP_DEBUG_LOG, 1);
     LuaManager::inputHooks().escapeWentDown = [this] { return escapeDown; };
+  }
+
+  // The collector's records of one source type, as "eid=...,dt=...,<text>,code=...", once `count` have arrived.
+  std::vector<std::string> Collected(std::string_view sourceType, size_t count) {
+    EXPECT_TRUE(StepUntil([&] { return collector.Events(sourceType).size() >= count; }));
+    return collector.Events(sourceType);
   }
 
   void Put(const std::string& path, std::string_view text) { base::ReplaceFile(source / path, text); }
@@ -103,6 +116,7 @@ note("main")
     return reflect::FromValue<T>(LuaManager::Instance().GetLuaEnv()->DoString("return " + std::string(expression)));
   }
 
+  support::LoopbackCollector collector;
   support::TemporaryFolder source;
   bool escapeDown = false;
 };

@@ -1,10 +1,13 @@
 #include "engine/scene/world.h"
 #include "engine/system/time.h"
 #include "lua_game_fixture.h"
+#include "shell/facade/sdk_manager.h"
 
 namespace shell {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -20,18 +23,22 @@ TEST_F(LuaGameTest, PackedContentBootsTheGameFromItsScriptFoldersAndTicksIt) {
   Put("Lua2T3/Shared.lua", "return 'shared from Lua2T3'");
   Boot();
   EXPECT_THAT(Trace(), ElementsAre("main", "start reel from Lua2T1 bonus from Lua2T2 shared from Lua2"));
+  Step();
   EXPECT_TRUE(LuaManager::Instance().HasGameStart());
   EXPECT_EQ(Eval<bool>("CS.LuaManager.Instance.HasGameStart"), true);
 
   engine::Time::SetTimeScale(0.5F);
   Step(3, 0.05);
-  EXPECT_EQ(Game<int>("ticks.update"), 3);
-  EXPECT_EQ(Game<int>("ticks.late"), 3);
+  EXPECT_EQ(Game<int>("ticks.update"), 4);
+  EXPECT_EQ(Game<int>("ticks.late"), 4);
   EXPECT_FLOAT_EQ(Game<float>("ticks.delta"), 0.025F);
   EXPECT_FLOAT_EQ(Game<float>("ticks.unscaled"), 0.05F);
   EXPECT_GT(Game<int>("ticks.fixed"), 0);
   EXPECT_FLOAT_EQ(Game<float>("ticks.step"), engine::Time::fixedDeltaTime());
   EXPECT_FALSE(Game<bool>("ticks.late_comer == true"));
+  // Last, since waiting for the collector runs more frames.
+  EXPECT_THAT(Collected("launch", 1),
+              ElementsAre(HasSubstr(",step=1,last_login=0,login_type=1,msg=tovik_mgr_onstart,")));
 }
 
 TEST_F(LuaGameTest, EscapeAndTheAppsLifeReachGameMainOnlyOnceItHasStarted) {
@@ -83,6 +90,15 @@ TEST_F(LuaGameTest, ScriptsAreFoundThroughTheMapAndAMissingOneFailsItsRequire) {
   EXPECT_EQ(LuaManager::GetFixPathByRequire("Common/Main", bundle), "Lua2/Common/Main.lua.bytes");
   EXPECT_EQ(LuaManager::GetFixPathByRequire("Empty", bundle), "Lua2T1/Empty.lua.bytes");
   EXPECT_EQ(bundle, "lua2t1.assetbundle");
+
+  // The development loader reads plain files of the project, and is never registered.
+  base::ReplaceFile(folders.packaged / "LuaScripts/Dev/Tool.lua", "return 'tool'");
+  std::string name = "Dev.Tool";
+  EXPECT_EQ(LuaManager::CustomEditorLoader(name), "return 'tool'");
+  name = "Dev.Missing";
+  EXPECT_EQ(LuaManager::CustomEditorLoader(name), std::nullopt);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("[CustomEditorLoader] File Not Exists => "),
+                                              HasSubstr("LuaScripts/Dev/Missing.lua"))));
 }
 
 TEST_F(LuaGameTest, ARestartFromLuaStartsAFreshGameAndLeavesTheOldCallbacksInert) {
@@ -108,7 +124,85 @@ TEST_F(LuaGameTest, ARestartFromLuaStartsAFreshGameAndLeavesTheOldCallbacksInert
   EXPECT_EQ(LuaManager::Instance().luaSideUpdater().get(), updater);
   EXPECT_EQ(Game<int>("ticks.update"), 2) << "the new game's ticks are bound";
   EXPECT_TRUE(Eval<bool>("CS.LuaManager.Instance.HasGameStart"));
+  EXPECT_THAT(Collected("launch", 2),
+              ElementsAre(HasSubstr("msg=tovik_mgr_onstart"), HasSubstr("msg=tovik_mgr_restart")));
   TakeErrors();
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(LuaGameTest, ATickThatFailsReachesTheScriptsHandlerOnEachTickAndStaysBound) {
+  Put("Lua2/GameMain.lua", R"lua(
+    GameMain = NewGameMain()
+    reported = {}
+    CS.LoggerHelper.Instance:RegisterCustomerLoggerError(function(text) reported[#reported + 1] = text end))lua");
+  Boot();
+  LuaManager::Instance().SafeDoString("ticks.jammed = true");
+  Step(2, 0.05);
+  const int count = Game<int>("#reported");
+  for (int index = 1; index <= count; ++index) {
+    const std::string text = Game<std::string>("reported[" + std::to_string(index) + "]");
+    EXPECT_THAT(text, testing::MatchesRegex("Nimb lua(Side|Late|Fixed)Update\n------- error ------- "
+                                            "\\[[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3}\\]: "
+                                            "\n.*(update|late|fixed) jammed\n------- StackTrace -------\n.+"));
+  }
+  const std::string all = Game<std::string>("table.concat(reported)");
+  for (const char* label : {"Nimb luaSideUpdate", "Nimb luaLateUpdate", "Nimb luaFixedUpdate"}) {
+    EXPECT_THAT(all, HasSubstr(label));
+  }
+  EXPECT_GE(count, 6) << "each tick fails again";
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("[LuaException]: ")));
+}
+
+TEST_F(LuaGameTest, ScriptsRunThroughTheHostWithoutRaisingAndADisposedHostDoesNothing) {
+  Put("Lua2/GameMain.lua", "GameMain = NewGameMain() loads = (loads or 0) + 1");
+  Boot();
+  LuaManager& host = LuaManager::Instance();
+  host.ReloadScript("GameMain");
+  EXPECT_EQ(Game<int>("loads"), 2);
+  // The name is a value: it is never pasted into a chunk.
+  host.ReloadScript("GameMain') loads = 100 --");
+  EXPECT_EQ(Game<int>("loads"), 2);
+  host.SafeDoString("error('tilt')");
+  EXPECT_THAT(TakeErrors(),
+              Contains(AllOf(HasSubstr("tovik exception : chunk:1: tilt\n stack traceback:"), HasSubstr("Nimb: "))));
+
+  host.SafeDoString("CS.LuaManager.Instance:Dispose()");
+  EXPECT_FALSE(host.GetLuaEnv());
+  EXPECT_FALSE(host.luaSideUpdater());
+  host.SafeDoString("error('nobody hears this')");
+  Lua("CS.LuaManager.Instance:OnClickEscape() CS.Desktop.Device.Pause(true)");
+  Step(2);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+TEST_F(LuaGameTest, ALuaErrorReachesTheCrashReporterTelemetryAndTheLog) {
+  Put("Lua2/GameMain.lua", R"lua(
+    GameMain = NewGameMain()
+    function GameMain.OnApplicationFocus(focused) error('reel "7",\tjammed\nagain') end
+    CS.LoggerHelper.Instance:RegisterCustomerLoggerError(function(text) heard = text end))lua");
+  Boot();
+  SDKManager::statics().firebaseInitialized = true;
+  Lua("CS.Desktop.Device.Focus(false)");
+  Step(2);
+
+  const std::string message = "GameMain:3: reel \"7\",\tjammed\nagain";
+  EXPECT_EQ(Eval<std::string>("calls('CrashReports', 'RecordException')[1][1]"), message);
+  EXPECT_THAT(Collected("exception", 1), ElementsAre(HasSubstr(",msg=GameMain:3: reel '7'. jammed|again,")));
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, Contains("[LuaException]: " + message));
+  EXPECT_THAT(errors, Contains(AllOf(HasSubstr("tovik exception : " + message + "\n "), HasSubstr("traceback"))));
+  EXPECT_THAT(Game<std::string>("heard"), HasSubstr("tovik exception : " + message));
 }
 
 }  // namespace

@@ -1,0 +1,319 @@
+#!/usr/bin/env python3
+"""Draws the sample game's pictures and its opening chime, and writes them into the sample folder.
+
+Everything is drawn here from shapes given by signed distances (negative inside), with the edges smoothed over one
+pixel, and written as 8-bit RGBA PNG or 16-bit mono WAV with nothing but the standard library. Run it again after a
+change: the files are committed, so that packing needs nothing but the packer.
+"""
+
+import math
+import os
+import struct
+import sys
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+# Pictures ------------------------------------------------------------------------------------------------------------
+
+class Picture:
+    def __init__(self, width, height, fill=(0, 0, 0, 0)):
+        self.width, self.height = width, height
+        self.pixels = [list(fill) for _ in range(width * height)]  # Straight RGBA, 0 to 1.
+
+    def paint(self, distance, colour, box=None):
+        """Lays `colour` (RGBA, or a function of x and y giving one) over the shape where `distance` is negative."""
+        x0, y0, x1, y1 = box or (0, 0, self.width, self.height)
+        for y in range(max(0, int(y0)), min(self.height, int(math.ceil(y1)))):
+            for x in range(max(0, int(x0)), min(self.width, int(math.ceil(x1)))):
+                px, py = x + 0.5, y + 0.5
+                cover = min(1.0, max(0.0, 0.5 - distance(px, py)))
+                if cover <= 0:
+                    continue
+                r, g, b, a = colour(px, py) if callable(colour) else colour
+                self.blend(x, y, (r, g, b, a * cover))
+
+    def blend(self, x, y, colour):
+        r, g, b, a = colour
+        under = self.pixels[y * self.width + x]
+        out = a + under[3] * (1 - a)
+        if out <= 0:
+            return
+        for channel, value in enumerate((r, g, b)):
+            under[channel] = (value * a + under[channel] * under[3] * (1 - a)) / out
+        under[3] = out
+
+    def save(self, path):
+        rows = bytearray()
+        for y in range(self.height):
+            rows.append(0)
+            for x in range(self.width):
+                rows.extend(int(round(min(1.0, max(0.0, v)) * 255)) for v in self.pixels[y * self.width + x])
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
+        write(path, png + chunk(b"IEND", b""))
+
+
+def write(path, data):
+    full = os.path.join(HERE, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as file:
+        file.write(data)
+
+
+def hex_colour(text, alpha=1.0):
+    return tuple(int(text[i:i + 2], 16) / 255 for i in (1, 3, 5)) + (alpha,)
+
+
+def mix(a, b, t):
+    t = min(1.0, max(0.0, t))
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def vertical(top, bottom, height):
+    return lambda x, y: mix(top, bottom, y / height)
+
+
+def circle(cx, cy, radius):
+    return lambda x, y: math.hypot(x - cx, y - cy) - radius
+
+
+def ring(cx, cy, radius, width):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - radius) - width / 2
+
+
+def rounded_box(cx, cy, half_width, half_height, radius):
+    def distance(x, y):
+        qx = abs(x - cx) - half_width + radius
+        qy = abs(y - cy) - half_height + radius
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - radius
+    return distance
+
+
+def polygon(points):
+    def distance(x, y):
+        nearest = float("inf")
+        inside = False
+        for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+            ex, ey = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * ex + (y - ay) * ey) / (ex * ex + ey * ey)))
+            nearest = min(nearest, math.hypot(x - ax - ex * t, y - ay - ey * t))
+            if (ay > y) != (by > y) and x < ax + (y - ay) * ex / ey:
+                inside = not inside
+        return -nearest if inside else nearest
+    return distance
+
+
+def star(cx, cy, outer, inner, points=5, turn=-math.pi / 2):
+    corners = []
+    for index in range(points * 2):
+        radius = outer if index % 2 == 0 else inner
+        angle = turn + index * math.pi / points
+        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    return polygon(corners)
+
+
+def bounds(cx, cy, half_width, half_height, margin=2):
+    return (cx - half_width - margin, cy - half_height - margin, cx + half_width + margin, cy + half_height + margin)
+
+
+# Words in blocks of a 5 x 7 grid, for the few pictures that carry a word.
+GLYPHS = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
+    " ": ["00000"] * 7,
+}
+
+
+def word(picture, text, cx, cy, cell, colour):
+    width = len(text) * 6 * cell - cell
+    left, top = cx - width / 2, cy - 3.5 * cell
+    for index, letter in enumerate(text):
+        for row, line in enumerate(GLYPHS[letter]):
+            for column, bit in enumerate(line):
+                if bit == "1":
+                    x = left + (index * 6 + column + 0.5) * cell
+                    y = top + (row + 0.5) * cell
+                    half = cell * 0.46
+                    picture.paint(rounded_box(x, y, half, half, cell * 0.2), colour, bounds(x, y, half, half))
+
+
+GOLD_LIGHT = hex_colour("#ffe27a")
+GOLD = hex_colour("#f2b233")
+GOLD_DARK = hex_colour("#a8641a")
+WHITE = (1.0, 1.0, 1.0, 1.0)
+INK = hex_colour("#2b1240")
+
+
+def background(path, top, bottom, glow):
+    width, height = 360, 732
+    cx, cy = width / 2, height * 0.3
+
+    def colour(x, y):
+        distance = math.hypot(x - cx, y - cy)
+        light = glow[3] * max(0.0, 1 - distance / 260)
+        # Faint rays from the glow, every 0.32 radians around it.
+        offset = (math.atan2(y - cy, x - cx) + math.pi / 2 + 0.16) % 0.32 - 0.16
+        light += 0.07 * max(0.0, 1 - abs(offset) / 0.05) * min(1.0, distance / 40)
+        return mix(mix(top, bottom, y / height), glow[:3] + (1.0,), light)
+
+    picture = Picture(width, height)
+    picture.paint(lambda x, y: -1, colour)
+    picture.save(path)
+
+
+def coin(picture, cx, cy, radius):
+    picture.paint(circle(cx, cy + radius * 0.06, radius), hex_colour("#5a3008", 0.5), bounds(cx, cy, radius, radius, 8))
+    picture.paint(circle(cx, cy, radius), vertical(GOLD_LIGHT, GOLD_DARK, cy * 2), bounds(cx, cy, radius, radius))
+    picture.paint(ring(cx, cy, radius * 0.8, radius * 0.07), GOLD_DARK, bounds(cx, cy, radius, radius))
+    picture.paint(star(cx, cy, radius * 0.55, radius * 0.24), GOLD_LIGHT, bounds(cx, cy, radius, radius))
+
+
+def title(path):
+    width, height = 512, 220
+    picture = Picture(width, height)
+    picture.paint(rounded_box(256, 110, 246, 100, 36), vertical(GOLD_LIGHT, GOLD_DARK, height))
+    picture.paint(rounded_box(256, 110, 230, 84, 26), hex_colour("#3a1460"))
+    symbols = [
+        lambda cx, cy: picture.paint(circle(cx, cy, 34), hex_colour("#ff4d6d"), bounds(cx, cy, 36, 36)),
+        lambda cx, cy: picture.paint(polygon([(cx, cy - 42), (cx + 34, cy), (cx, cy + 42), (cx - 34, cy)]),
+                                     hex_colour("#45c7ff"), bounds(cx, cy, 36, 44)),
+        lambda cx, cy: picture.paint(star(cx, cy, 44, 19), hex_colour("#ffd23f"), bounds(cx, cy, 46, 46)),
+    ]
+    for index, draw in enumerate(symbols):
+        cx = 256 + (index - 1) * 148
+        picture.paint(rounded_box(cx, 110, 64, 70, 16), vertical(WHITE, hex_colour("#d8d0e8"), height),
+                      bounds(cx, 110, 64, 70))
+        draw(cx, 110)
+    picture.save(path)
+
+
+def pill(path, width, height, top, bottom, border=None):
+    picture = Picture(width, height)
+    radius = height / 2
+    if border:
+        picture.paint(rounded_box(width / 2, height / 2, width / 2 - 1, height / 2 - 1, radius - 1), border)
+        picture.paint(rounded_box(width / 2, height / 2, width / 2 - 4, height / 2 - 4, radius - 4),
+                      vertical(top, bottom, height))
+    else:
+        picture.paint(rounded_box(width / 2, height / 2, width / 2 - 1, height / 2 - 1, radius - 1),
+                      vertical(top, bottom, height))
+    return picture
+
+
+def glow(path, size):
+    picture = Picture(size, size)
+    centre = size / 2
+    picture.paint(circle(centre, centre, centre - 1), lambda x, y: (1.0, 0.95, 0.7, max(
+        0.0, 1 - math.hypot(x - centre, y - centre) / (centre - 1)) ** 1.6))
+    picture.paint(star(centre, centre, centre * 0.7, centre * 0.12, points=4), (1, 1, 1, 0.9))
+    picture.save(path)
+
+
+def contact(path):
+    picture = Picture(88, 88)
+    picture.paint(circle(44, 44, 42), vertical(hex_colour("#7b5cff"), hex_colour("#4a2aa8"), 88))
+    picture.paint(rounded_box(44, 40, 22, 15, 8), WHITE)
+    picture.paint(polygon([(34, 52), (46, 52), (32, 64)]), WHITE)
+    for dot in (34, 44, 54):
+        picture.paint(circle(dot, 40, 3.2), hex_colour("#4a2aa8"))
+    picture.save(path)
+
+
+def labelled(path, text, width, height, top, bottom, ink):
+    picture = pill(path, width, height, top, bottom, border=hex_colour("#ffffff", 0.85))
+    word(picture, text, width / 2, height / 2, cell=height / 12, colour=ink)
+    picture.save(path)
+
+
+def symbol(path, draw):
+    picture = Picture(128, 128)
+    picture.paint(rounded_box(64, 64, 62, 62, 18), vertical(WHITE, hex_colour("#e2dcef"), 128))
+    draw(picture)
+    picture.save(path)
+
+
+def pictures():
+    launch = "UI/Launch/"
+    background(launch + "launch_bg.png", hex_colour("#2a1650"), hex_colour("#0b2f5e"), hex_colour("#8f6bff", 0.35))
+    background(launch + "launch_bg_act.png", hex_colour("#5c1530"), hex_colour("#b8561a"), hex_colour("#ffc46b", 0.35))
+    title(launch + "launch_title.png")
+    pill(launch + "launch_bar_bg.png", 623, 46, hex_colour("#1a0d2e"), hex_colour("#2e1850"),
+         border=hex_colour("#c9a0ff", 0.6)).save(launch + "launch_bar_bg.png")
+    pill(launch + "launch_bar_fill.png", 607, 30, GOLD_LIGHT, GOLD_DARK).save(launch + "launch_bar_fill.png")
+    glow(launch + "launch_bar_glow.png", 48)
+    contact(launch + "launch_contact.png")
+    panel = Picture(300, 160)
+    panel.paint(rounded_box(150, 80, 148, 78, 22), hex_colour("#ffffff", 0.9))
+    panel.paint(rounded_box(150, 80, 144, 74, 19), vertical(hex_colour("#3b2270"), hex_colour("#22123f"), 160))
+    panel.save(launch + "launch_panel.png")
+    button = pill(launch + "button.png", 180, 60, hex_colour("#fefefe"), hex_colour("#d4cce4"),
+                  border=hex_colour("#8f6bff"))
+    button.save(launch + "button.png")
+
+    tap = launch + "TapCoins/"
+    picture = Picture(220, 220)
+    coin(picture, 110, 106, 100)
+    picture.save(tap + "coin_button.png")
+    picture = Picture(120, 120)
+    picture.paint(star(60, 60, 58, 10, points=4), (1, 1, 1, 0.95))
+    picture.paint(star(60, 60, 30, 6, points=4, turn=math.pi / 4), (1, 0.95, 0.7, 0.8))
+    picture.save(tap + "coin_flag.png")
+    labelled(tap + "tap_EN.png", "TAP!", 260, 60, hex_colour("#ff7a3d"), hex_colour("#d9342b"), WHITE)
+    labelled(tap + "tap_FR.png", "TOUCHE!", 260, 60, hex_colour("#ff7a3d"), hex_colour("#d9342b"), WHITE)
+    labelled(tap + "total_EN.png", "TOTAL", 150, 48, GOLD_LIGHT, GOLD, INK)
+    labelled(tap + "total_FR.png", "TOTAL", 150, 48, GOLD_LIGHT, GOLD, INK)
+    pill(tap + "total_panel.png", 360, 64, hex_colour("#1a0d2e", 0.85), hex_colour("#2e1850", 0.85),
+         border=GOLD).save(tap + "total_panel.png")
+
+    game = "UI/Game/"
+    background(game + "game_bg.png", hex_colour("#0d4d3a"), hex_colour("#06241d"), hex_colour("#6bffcf", 0.25))
+    pill(game + "game_button.png", 320, 100, hex_colour("#ff5d73"), hex_colour("#b3122f"),
+         border=hex_colour("#ffd8de")).save(game + "game_button.png")
+    panel = Picture(300, 160)
+    panel.paint(rounded_box(150, 80, 148, 78, 22), hex_colour("#000000", 0.45))
+    panel.save(game + "game_panel.png")
+
+    theme = "Themes/Theme1/Symbols/"
+    symbol(theme + "ring.png", lambda p: p.paint(ring(64, 64, 36, 18), hex_colour("#ff4d6d")))
+    symbol(theme + "gem.png", lambda p: p.paint(polygon([(64, 18), (106, 56), (64, 110), (22, 56)]),
+                                                hex_colour("#45c7ff")))
+    symbol(theme + "star.png", lambda p: p.paint(star(64, 66, 50, 21), hex_colour("#ffc93f")))
+
+
+# Sound ---------------------------------------------------------------------------------------------------------------
+
+def chime(path):
+    rate, seconds = 22050, 0.9
+    notes = [(0.0, 659.26), (0.18, 987.77)]  # E5, then B5.
+    samples = bytearray()
+    for index in range(int(rate * seconds)):
+        t = index / rate
+        value = 0.0
+        for start, frequency in notes:
+            if t >= start:
+                age = t - start
+                value += 0.32 * math.exp(-age * 5.5) * math.sin(2 * math.pi * frequency * age) * min(1.0, age * 400)
+        samples.extend(struct.pack("<h", int(max(-1.0, min(1.0, value)) * 32767)))
+    header = b"RIFF" + struct.pack("<I", 36 + len(samples)) + b"WAVE"
+    header += b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16)
+    write(path, header + b"data" + struct.pack("<I", len(samples)) + bytes(samples))
+
+
+if __name__ == "__main__":
+    pictures()
+    chime("UI/Launch/launch_open.wav")
+    sys.exit(0)

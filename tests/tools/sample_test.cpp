@@ -1,0 +1,261 @@
+#include "base/files.h"
+#include "base/text.h"
+#include "devserver/dev_server.h"
+#include "engine/content/asset_bundle.h"
+#include "engine/content/instantiate.h"
+#include "engine/content/manifest.h"
+#include "engine/content/text_asset.h"
+#include "engine/system/preferences.h"
+#include "engine/system/settings.h"
+#include "engine/ui/image.h"
+#include "reflect/registry.h"
+#include "shell/assets/asset_bundle_manager.h"
+#include "shell/assets/assets.h"
+#include "shell/localization/localization_manager.h"
+#include "shell/scripting/lua_manager.h"
+#include "support/player_test_base.h"
+#include "support/process.h"
+
+namespace engine {
+namespace {
+
+// The sample game, packed as the demonstration packs it.
+class SampleTest : public support::PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    support::Process packer({support::Program("slotshell-pack").string(), sample().string(), packed.path().string()});
+    ASSERT_EQ(packer.Wait(), 0) << packer.Output();
+  }
+
+  static base::Path sample() { return support::SourceFolder() / "sample"; }
+
+  std::shared_ptr<AssetBundle> Open(const std::string& bundle) {
+    return AssetBundle::OpenFile(packed / "server/halvane_v2/android" / bundle);
+  }
+
+  support::TemporaryFolder packed;
+};
+
+// The first scene's UI root, with the layer that the launch screen goes in, on a canvas scaled from 720 x 1465.
+constexpr std::string_view kUIRoot = R"(
+  local E = CS.Engine
+  local root = E.SceneObject("UIRoot")
+  root:AddComponent(typeof(E.Canvas))
+  local scaler = root:AddComponent(typeof(E.CanvasScaler))
+  scaler.uiScaleMode, scaler.referenceResolution = E.ScaleMode.ScaleWithScreenSize, {720, 1465}
+  local layer = root
+  for _, name in ipairs({"Layers", "LaunchLayer"}) do
+    layer = E.SceneObject(name, layer.transform)
+    layer.transform.anchorMin, layer.transform.anchorMax = {0, 0}, {1, 1}
+  end
+)";
+
+TEST_F(SampleTest, TheLaunchScreenHasEveryPartThatTheShellLooksFor) {
+  const auto launch = Open("launch.assetbundle");
+  const auto screen = std::dynamic_pointer_cast<SceneObject>(launch->LoadAsset("UILaunch.prefab"));
+  ASSERT_TRUE(screen);
+  const Transform& copy = Instantiate(*screen, nullptr).transform();
+
+  const std::string rewards = "board/tap_coins/waiting_download_rewards/";
+  const std::string chooser = "board/server_urls_2/";
+  const struct {
+    std::string path;
+    std::string component;  // Empty: any object will do.
+  } parts[] = {
+      {"board/launch_idle/bg", "Engine.Image"},
+      {"board/launch_idle/bg_act", "Engine.Image"},
+      {"board/launch_idle/title_holder", ""},
+      {"board/launch_idle/btnContact", "Engine.Button"},
+      {"board/loading", ""},
+      {"board/loading/progress_bar", "Engine.Image"},
+      {"board/loading/progress_bar/progress_effect", ""},
+      {"board/loading/progress_txt", "Engine.Text"},
+      {"board/facebook", ""},
+      {rewards + "tapcoins", "Engine.Button"},
+      {rewards + "tapcoins/flag", "Engine.SkeletalGraphic"},
+      {rewards + "tap", "Engine.Image"},
+      {rewards + "bg/coin", "Engine.Text"},
+      {rewards + "bg/total", "Engine.Image"},
+      {rewards + "add_coins_efx/coin_add/Text/coin_1", ""},
+      {rewards + "add_coins_efx/coin_add/Text/coin_1200", ""},
+      {rewards + "add_coins_efx/coin_add/Text/coin_12000", ""},
+      {chooser + "Viewport/Content", ""},
+      {chooser + "temp/item/title", "Engine.Text"},
+      {chooser + "temp/item/layout", ""},
+      {chooser + "btnRefresh", "Engine.Button"},
+      {chooser + "btnClear", "Engine.Button"},
+      {"bgm", "Engine.AudioSource"},
+  };
+  for (const auto& [path, component] : parts) {
+    SCOPED_TRACE(path);
+    const Transform* part = copy.Find(path);
+    ASSERT_TRUE(part);
+    if (!component.empty()) {
+      EXPECT_TRUE(part->sceneObject().GetComponent(*reflect::Types().Find(component)));
+    }
+  }
+  const auto* bar = copy.Find("board/loading/progress_bar")->sceneObject().GetComponent<Image>();
+  EXPECT_EQ(bar->type, ImageType::Filled);
+  EXPECT_EQ(bar->fillAmount, 0);
+
+  const auto game = Open("game.assetbundle");
+  EXPECT_TRUE(std::dynamic_pointer_cast<SceneObject>(game->LoadAsset("GameScreen.prefab")));
+}
+
+TEST_F(SampleTest, TheShellDrivesItsLaunchScreen) {
+  lua().SetGlobal("bundlePath", (packed / "server/halvane_v2/android/launch.assetbundle").string());
+  Lua(kUIRoot);
+  Lua(R"(
+    local E = CS.Engine
+    E.Preferences.SetString("Language", "FR")
+    local template = E.AssetBundle.OpenFile(bundlePath):LoadAsset("UILaunch.prefab")
+    E.SceneObject.Instantiate(template, E.SceneObject.Find("UIRoot/Layers/LaunchLayer").transform).name = "UILaunch"
+    launch = CS.AssetBundles.LaunchUI.instance
+    launch:Startup()
+    launch:SetTotalAbSize(20000000)
+    launch:SetProgress(0.5)
+    local board = E.SceneObject.Find("UIRoot/Layers/LaunchLayer/UILaunch/board").transform
+    function part(path)  -- Hidden ones too.
+      return board:Find(path).sceneObject
+    end
+  )");
+  Step(120);  // The bar fills at 0.3 a second.
+  Lua(R"(
+    local E = CS.Engine
+    expect(part("loading/progress_bar"):GetComponent(typeof(E.Image)).fillAmount, 0.5)
+    local text = part("loading/progress_txt"):GetComponent(typeof(E.Text)).text
+    assert(text:find("\n10,666 / 20,000KB$"), text)
+    assert(part("tap_coins/waiting_download_rewards").activeSelf)
+    for _, path in ipairs({"tap", "bg/total"}) do
+      local picture = part("tap_coins/waiting_download_rewards/" .. path)
+      local french = picture:GetComponent(typeof(CS.UIMultiImage)):GetSpriteByName("FR")
+      assert(french and rawequal(picture:GetComponent(typeof(E.Image)).sprite, french), path)
+    end
+  )");
+}
+
+TEST_F(SampleTest, BothLanguagesHaveTheSameWords) {
+  const auto words = Open("i18n.assetbundle");
+  std::vector<std::vector<std::string>> keys;
+  for (const std::string language : {"EN", "FR"}) {
+    const auto table = std::dynamic_pointer_cast<TextAsset>(
+        words->LoadAsset("Assets/AssetsPackage/I18N/Words_Sys/" + language + ".csv"));
+    ASSERT_TRUE(table) << language;
+    const std::vector<std::string_view> lines = base::SplitLines(table->text());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "KEY," + language);
+    keys.emplace_back();
+    for (const std::string_view line : lines) keys.back().emplace_back(line.substr(0, line.find(',')));
+    keys.back().erase(keys.back().begin());
+  }
+  EXPECT_EQ(keys[0], keys[1]);
+  EXPECT_GT(keys[0].size(), 5U);
+}
+
+TEST_F(SampleTest, ScriptsCompileAndTheSettingsPointAtLoopback) {
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sample())) {
+    if (entry.path().extension() != ".lua") continue;
+    SCOPED_TRACE(entry.path().string());
+    ++scripts;
+    const std::string source = *base::ReadFile(entry.path());
+    ASSERT_EQ(source.find("]==]"), std::string::npos);
+    Lua("assert(load([==[" + source + "]==]))");
+  }
+  EXPECT_EQ(scripts, 6);
+
+  // The demonstration fills in the ports, the token and the key.
+  std::string text = *base::ReadFile(sample() / "settings.json");
+  for (const auto& [placeholder, value] : std::map<std::string, std::string>{
+           {"{HTTP_PORT}", "8082"}, {"{COLLECTOR_TOKEN}", "token"}, {"{ACCESS_KEY}", "key"}}) {
+    text = base::ReplaceAll(text, placeholder, value);
+  }
+  base::ReplaceFile(root / "settings.json", text);
+  const Settings settings = Settings::Load(root / "settings.json");
+  int addresses = 0;
+  for (const auto& [name, value] : settings.texts) {
+    if (!name.ends_with("_URL")) continue;
+    ++addresses;
+    EXPECT_TRUE(value.starts_with("http://127.0.0.1:8082")) << name << " = " << value;
+  }
+  EXPECT_EQ(addresses, 5);
+}
+
+// The game itself, started as the update check starts it, against the development server.
+class SampleGameTest : public SampleTest {
+ protected:
+  SampleGameTest() {
+    std::filesystem::create_directories(packed / "server");
+    devserver::ServerOptions options{.root = packed / "server", .httpPort = 0, .tcpPort = 0};
+    options.print = [this](const std::string& line) {
+      const std::lock_guard lock(_mutex);
+      _lines.push_back(line);
+    };
+    server = std::make_unique<devserver::DevServer>(std::move(options));
+    settings.texts["CDN_URL"] = server->Url("/halvane_v2");
+    settings.texts["DEV_URL"] = server->Url("");
+  }
+
+  ~SampleGameTest() override {
+    Quit();
+    server.reset();
+  }
+
+  std::vector<std::string> lines() const {
+    const std::lock_guard lock(_mutex);
+    return _lines;
+  }
+
+  std::unique_ptr<devserver::DevServer> server;
+
+ private:
+  mutable std::mutex _mutex;
+  std::vector<std::string> _lines;
+};
+
+TEST_F(SampleGameTest, HidesTheLaunchScreenAndGreetsItsServerInThePlayersLanguage) {
+  // The app's folder holds what ships; what the first launch downloads is installed as the update check leaves it.
+  for (const auto& entry : std::filesystem::directory_iterator(packed / "app/assetbundles")) {
+    base::ReplaceFile(folders.packaged / "assetbundles" / entry.path().filename(), *base::ReadFile(entry.path()));
+  }
+  base::ReplaceFile(folders.persistent() / "assetbundles/game.assetbundle",
+                    *base::ReadFile(packed / "server/halvane_v2/android/game.assetbundle"));
+  Preferences::SetString("Language", "FR");
+  Lua(kUIRoot);
+  lua().SetGlobal("bundlePath", (folders.packaged / "assetbundles/launch.assetbundle").string());
+  Lua(R"(
+    local E = CS.Engine
+    local template = E.AssetBundle.OpenFile(bundlePath):LoadAsset("UILaunch.prefab")
+    E.SceneObject.Instantiate(template, E.SceneObject.Find("UIRoot/Layers/LaunchLayer").transform).name = "UILaunch"
+    CS.AssetBundles.LaunchUI.instance:Startup()
+    function text(path)
+      return E.SceneObject.Find("UIRoot/Layers/GameScreen/" .. path):GetComponent(typeof(E.Text)).text
+    end
+  )");
+
+  // The end of the update check: the manifest, the asset map, the script bundles, the words, then the game.
+  shell::Assets::Manifest() = std::dynamic_pointer_cast<AssetBundleManifest>(
+      AssetBundle::OpenFile(packed / "server/halvane_v2/android/assetbundles")->LoadAsset("AssetBundleManifest"));
+  shell::AssetBundleManager& bundles = shell::AssetBundleManager::Instance();
+  bundles.StartRoutine(bundles.Initialize());
+  for (const char* name : {"lua2.assetbundle", "lua2t1.assetbundle"}) {
+    bundles.StartRoutine(bundles.LoadLuaAssetbundle(name));
+  }
+  ASSERT_TRUE(StepUntil([&] { return bundles.initialized() && bundles.luaBundles().size() == 2; }));
+  bundles.StartRoutine(shell::LocalizationManager::Instance().LoadLocalizationAsync());
+  ASSERT_TRUE(StepUntil("CS.Localization.localizationHasBeenSet"));
+  shell::LuaManager::Instance().StartLuaRuntime();
+
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Connecté. Dites bonjour au serveur !")"));
+  Lua(R"(
+    expect({text("title"), text("btnHello/label"), text("status")}, {"Lucky Loop", "Dire bonjour", "Français"})
+    assert(not CS.Engine.SceneObject.Find("UIRoot/Layers/LaunchLayer"), "the launch screen is hidden")
+    CS.Engine.SceneObject.Find("UIRoot/Layers/GameScreen/btnHello"):GetComponent(typeof(CS.Engine.Button)):Press()
+  )");
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Le serveur répond :\nThe development server is listening.")"));
+  EXPECT_THAT(lines(), testing::Contains("tcp hello"));
+}
+
+}  // namespace
+}  // namespace engine
