@@ -1,10 +1,18 @@
-#include "shell/telemetry/telemetry_fixture.h"
+#include "support/loopback_collector.h"
+#include "support/player_test_base.h"
 
 namespace shell {
 namespace {
 
 using testing::ElementsAre;
-using DeeplinkTest = TelemetryTest;
+using testing::EndsWith;
+
+class DeeplinkTest : public support::PlayerTest {
+ protected:
+  DeeplinkTest() { settings.texts = {{"SPLUNK_POST_URL", collector.url()}}; }
+
+  support::LoopbackCollector collector;
+};
 
 TEST_F(DeeplinkTest, ALinkIsKeptForALateListenerReportedEachTimeAndPassedOnDecoded) {
   Lua(R"(
@@ -27,20 +35,17 @@ TEST_F(DeeplinkTest, ALinkIsKeptForALateListenerReportedEachTimeAndPassedOnDecod
     expect({#heard, Links:ObtainDeeplinkData()}, {2, "slots://after"})
     Links:ClearDeeplinkData()
     expect(Links:ObtainDeeplinkData(), ""))");
-  Step();
+  ASSERT_TRUE(StepUntil([&] { return collector.Events("deeplink").size() >= 4; }));
   std::vector<std::string> records;
-  for (const reflect::Json& line : CollectorLines()) {
-    if (line.at("sourcetype") != "deeplink") continue;
-    const std::string event = line.at("event");
+  for (const std::string& event : collector.Events("deeplink"))
     records.push_back(event.substr(0, event.find(",code=")));
-  }
-  EXPECT_THAT(records,
-              ElementsAre(testing::EndsWith("url=slots://bonus?gift=100%20coins+now,dp_data_str=,equal_url=False"),
-                          testing::EndsWith("url=https://play.example.invalid/x?y=%E2%82%AC,dp_data_str=slots://"
+  EXPECT_THAT(records, ElementsAre(EndsWith("url=slots://bonus?gift=100%20coins+now,dp_data_str=,equal_url=False"),
+                                   EndsWith("url=https://play.example.invalid/x?y=%E2%82%AC,dp_data_str=slots://"
                                             "bonus?gift=100%20coins+now,equal_url=False"),
-                          testing::EndsWith("dp_data_str=https://play.example.invalid/x?y=%E2%82%AC,equal_url=True"),
-                          testing::EndsWith("url=slots://after,dp_data_str=https://play.example.invalid/x?y=%E2%82%AC,"
+                                   EndsWith("dp_data_str=https://play.example.invalid/x?y=%E2%82%AC,equal_url=True"),
+                                   EndsWith("url=slots://after,dp_data_str=https://play.example.invalid/x?y=%E2%82%AC,"
                                             "equal_url=False")));
+  EXPECT_TRUE(records[0].starts_with("eid=2,"));
 }
 
 TEST_F(DeeplinkTest, MalformedEscapesAndLoneSurrogatesDecodeWithoutHarm) {
