@@ -7,7 +7,6 @@
 #include "platform/service.h"
 #include "shell/core/app_const.h"
 #include "shell/core/facade_core.h"
-#include "shell/core/halvane_utils.h"
 
 namespace shell {
 namespace {

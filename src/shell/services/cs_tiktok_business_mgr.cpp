@@ -40,9 +40,10 @@ void CSTikTokBusinessMgr::Startup() {
   MonoSingleton::Startup();
   SetInitialized(false);
   if (engine::Slot<engine::DeviceFacts>().platform != engine::Platform::IOS) return;
-  const platform::BusinessEventsConfig config{.accessToken = AppConst::Setting("TIKTOK_IOS_ACCESS_TOKEN"),
-                                              .appId = AppConst::Setting("TIKTOK_IOS_APP_ID"),
-                                              .businessAppId = AppConst::Setting("TIKTOK_IOS_BUSINESS_APP_ID")};
+  const platform::BusinessEventsConfig config{
+      .accessToken = AppConst::Setting("BUSINESS_EVENTS_IOS_ACCESS_TOKEN"),
+      .appId = AppConst::Setting("BUSINESS_EVENTS_IOS_APP_ID"),
+      .businessAppId = AppConst::Setting("BUSINESS_EVENTS_IOS_BUSINESS_APP_ID")};
   Sdk().Start(config, [](bool started, int code, const std::string& message) {
     if (started) {
       SetInitialized(true);

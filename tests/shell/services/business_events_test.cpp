@@ -9,9 +9,9 @@ using testing::ElementsAre;
 class BusinessEventsTest : public support::PlayerTest {
  protected:
   BusinessEventsTest() {
-    settings.texts = {{"TIKTOK_IOS_ACCESS_TOKEN", "tok"},
-                      {"TIKTOK_IOS_APP_ID", "1234567890"},
-                      {"TIKTOK_IOS_BUSINESS_APP_ID", "7000000000000000001"}};
+    settings.texts = {{"BUSINESS_EVENTS_IOS_ACCESS_TOKEN", "tok"},
+                      {"BUSINESS_EVENTS_IOS_APP_ID", "1234567890"},
+                      {"BUSINESS_EVENTS_IOS_BUSINESS_APP_ID", "7000000000000000001"}};
   }
 
   void TrackEverything() {

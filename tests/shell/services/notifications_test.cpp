@@ -225,7 +225,15 @@ TEST_F(NotificationsTest, AFailingJavaSideLeavesNotificationsEnabled) {
     expect(Helper:SendNotificationBySeconds("a", "", 60, 5), 5)
     Helper:JumpToSettings()
     expect(#calls("com.slotshell.notifications.NotificationExtensions", "jumpToSettings"), 0)
-    expect(#calls("LocalNotifications", "RegisterChannel"), 3))");
+    local channels = calls("LocalNotifications", "RegisterChannel")
+    expect({#channels, channels[2][1].id, channels[3][1].id}, {3, "remote_channel", "reminder_channel"})
+    expect(channels[1][1], {id = "local_channel", name = "Default Game Channel", description = "Generic notifications",
+      importance = 4, showsBadge = true, enablesLights = false, enablesVibration = true, bypassesDoNotDisturb = false,
+      lockScreenVisibility = 1})
+    Mgr.Mode = CS.NotificationMgr.OperatingMode.NoQueue
+    Helper:SendNotificationBySeconds("b", "", 60, 6)
+    local handed = calls("LocalNotifications", "Schedule")[1]
+    expect({handed[1].group, handed[2]}, {"reminder_channel", "local_channel"}))");
   EXPECT_THAT(Logged(), testing::Contains("Init False"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to reach the notification extensions: java.lang")));
 }
