@@ -32,6 +32,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
   types.Include(shell::DescribeLaunch);
+  types.Include(shell::DescribeServices);
 }
 
 void WirePlayer() {

@@ -4,6 +4,7 @@
 #include "desktop/journal.h"
 #include "desktop/memory_plugin.h"
 #include "desktop/outside_sdks.h"
+#include "desktop/service_sdks.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -15,6 +16,7 @@ void InstallDevice() {
   DefineAndroidClasses(Java());
   DefineMemoryPlugin(Java());
   InstallOutsideSdks();
+  InstallServiceSdks();
 }
 
 JavaRuntime& Java() { return dynamic_cast<JavaRuntime&>(platform::Service<platform::JavaBridge>()); }

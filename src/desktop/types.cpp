@@ -1,6 +1,7 @@
 #include "desktop/device.h"
 #include "desktop/java_runtime.h"
 #include "desktop/journal.h"
+#include "desktop/service_sdks.h"
 #include "engine/input/mouse.h"
 #include "engine/system/main_thread.h"
 #include "engine/system/player.h"
@@ -55,6 +56,7 @@ void DescribeDevice(reflect::Registry& types) {
       .Doc("The next such call fails.")
       .StaticMethod("Calls", &Calls)
       .Doc("The latest calls to Java and the SDKs, oldest first, as {target, method, args}.");
+  DescribeServiceControls(types);
 }
 
 }  // namespace desktop
