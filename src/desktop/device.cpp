@@ -1,5 +1,6 @@
 #include "desktop/device.h"
 
+#include "desktop/ad_sdks.h"
 #include "desktop/android_classes.h"
 #include "desktop/journal.h"
 #include "desktop/memory_plugin.h"
@@ -15,6 +16,7 @@ void InstallDevice() {
   platform::Provide<platform::JavaBridge>(std::make_shared<JavaRuntime>());
   DefineAndroidClasses(Java());
   DefineMemoryPlugin(Java());
+  InstallAdSdks();
   InstallOutsideSdks();
   InstallServiceSdks();
 }

@@ -1,3 +1,4 @@
+#include "desktop/ad_sdks.h"
 #include "desktop/device.h"
 #include "desktop/java_runtime.h"
 #include "desktop/journal.h"
@@ -40,6 +41,7 @@ void FailNext(const std::string& target, const std::string& method, int code) {
 }  // namespace
 
 void DescribeDevice(reflect::Registry& types) {
+  DescribeAdControls(types);
   types.Static("Desktop.Device")
       .Doc("Plays the phone, with effect from the next frame.")
       .StaticMethod(
