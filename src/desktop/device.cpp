@@ -4,6 +4,7 @@
 #include "desktop/journal.h"
 #include "desktop/memory_plugin.h"
 #include "desktop/outside_sdks.h"
+#include "desktop/soft_keyboard.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -14,6 +15,7 @@ void InstallDevice() {
   platform::Provide<platform::JavaBridge>(std::make_shared<JavaRuntime>());
   DefineAndroidClasses(Java());
   DefineMemoryPlugin(Java());
+  DefineSoftKeyboard(Java());
   InstallOutsideSdks();
 }
 
