@@ -41,8 +41,8 @@ class DesktopAppleSignInManager final : public platform::AppleSignInManager {
       : _account(std::move(account)) {}
 
   void Update() override;
-  void LoginWithAppleId(bool askFullName, bool askEmail, base::Callback<void(const platform::SignInCredential&)> success,
-                        ErrorAnswer error) override;
+  void LoginWithAppleId(bool askFullName, bool askEmail,
+                        base::Callback<void(const platform::SignInCredential&)> success, ErrorAnswer error) override;
   void GetCredentialState(const std::string& userId, base::Callback<void(platform::CredentialState)> success,
                           ErrorAnswer error) override;
 

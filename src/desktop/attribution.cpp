@@ -117,9 +117,8 @@ void DesktopAttribution::Attribute(const std::string& network, const std::string
   _attribution->network = network;
   _attribution->trackerName = campaign.empty() ? network : network + "::" + campaign;
   _attribution->campaign = campaign;
-  engine::MainThread::Post([handler = _config->attributionChangedHandler, attribution = *_attribution] {
-    handler(attribution);
-  });
+  engine::MainThread::Post(
+      [handler = _config->attributionChangedHandler, attribution = *_attribution] { handler(attribution); });
   if (!deeplink.empty() && _config->launchDeferredDeeplink) {
     engine::MainThread::Post([handler = _config->deferredDeeplinkHandler, deeplink] { handler(deeplink); });
   }

@@ -19,9 +19,8 @@ void DesktopShareSheet::Share(const platform::ShareContent& content, Answer answ
   const auto failure =
       Journal::Record(kName, "Share", content.filePath, content.text, content.url, content.targetPackage);
   const auto result = failure ? static_cast<platform::ShareResult>(*failure) : platform::ShareResult::Shared;
-  RunOnOtherThread([answer = std::move(answer), result, target = content.targetPackage.value_or("")] {
-    answer(result, target);
-  });
+  RunOnOtherThread(
+      [answer = std::move(answer), result, target = content.targetPackage.value_or("")] { answer(result, target); });
 }
 
 void DesktopSystemServices::CopyToClipboard(const std::string& text) {

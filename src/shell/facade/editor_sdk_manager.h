@@ -29,7 +29,8 @@ class EditorSDKManager final : public reflect::Object, public ISDKManager {
                          const std::optional<StringMap>& /*keyValuePairs*/) override {}
   void TrackCallbackEvent(const std::string& /*eventToken*/,
                           const std::optional<StringMap>& /*keyValuePairs*/) override {}
-  void TrackPartnerEvent(const std::string& /*eventToken*/, const std::optional<StringMap>& /*keyValuePairs*/) override {}
+  void TrackPartnerEvent(const std::string& /*eventToken*/,
+                         const std::optional<StringMap>& /*keyValuePairs*/) override {}
   void AdjustSetDMA(bool /*arg1*/, bool /*arg2*/, bool /*arg3*/) override {}
   void AddGlobalCallbackParameter(const std::string& /*key*/, const std::optional<std::string>& /*value*/) override {}
   void RemoveGlobalCallbackParameters() override {}

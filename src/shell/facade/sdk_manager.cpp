@@ -1,12 +1,12 @@
 #include "shell/facade/sdk_manager.h"
 
 #include "engine/system/main_thread.h"
-#include "shell/facade/main_thread_answer.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
 #include "platform/service.h"
 #include "shell/core/android_sdk_helper.h"
 #include "shell/core/device_info.h"
+#include "shell/facade/main_thread_answer.h"
 #include "shell/types.h"
 
 namespace shell {
@@ -43,11 +43,13 @@ void SDKManager::FirebaseLogEvent(const std::string& eventName, const std::optio
 }
 
 void SDKManager::FirebaseLogLogin() {
-  if (statics().firebaseInitialized) platform::Service<platform::Analytics>().LogEvent(std::string(platform::Analytics::kEventLogin));
+  if (statics().firebaseInitialized)
+    platform::Service<platform::Analytics>().LogEvent(std::string(platform::Analytics::kEventLogin));
 }
 
 void SDKManager::FirebaseLogSignUpFb() {
-  if (statics().firebaseInitialized) platform::Service<platform::Analytics>().LogEvent(std::string(platform::Analytics::kEventSignUp));
+  if (statics().firebaseInitialized)
+    platform::Service<platform::Analytics>().LogEvent(std::string(platform::Analytics::kEventSignUp));
 }
 
 void SDKManager::SendSplunkRecordV2(const std::string& jsonRecordData, const std::string& token,

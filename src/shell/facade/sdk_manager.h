@@ -106,7 +106,9 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   // Null until the service has answered; asks it when it runs.
   std::optional<platform::AttributionRecord> GetAdjustAttribution();
   void GetAdjustAttrCallback(AttributionCallback callback);
-  void AddAdjustAttrChangedListener(AttributionCallback callback) { statics().onAdjustAttrChanged = std::move(callback); }
+  void AddAdjustAttrChangedListener(AttributionCallback callback) {
+    statics().onAdjustAttrChanged = std::move(callback);
+  }
   void AttributionChangedCallback(const platform::AttributionRecord& attributionData);
   void LogCallBack(const std::string& msg);
   // At once with a cached id, else once the attribution SDK has answered.

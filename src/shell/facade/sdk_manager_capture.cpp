@@ -7,7 +7,7 @@
 namespace shell {
 
 std::shared_ptr<engine::Texture> SDKManager::CaptureCamera(engine::Camera& camera, engine::Vector2 size,
-                                                          engine::Rect rect) {
+                                                           engine::Rect rect) {
   auto target = std::make_shared<engine::RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y), 24);
   camera.targetTexture = target;
   camera.Render();

@@ -65,21 +65,19 @@ void SDKManager::ClearActiveParticles() { platform::Service<platform::UiParticle
 
 int SDKManager::GetKeyBoardHeight() {
   // The soft keyboard lies under the player's text-input dialog, and hides that much of the player's view.
-  const auto height = platform::GuardedJavaCall(
-      "GetKeyBoardHeight: ",
-      [] {
-        auto& java = platform::Service<platform::JavaBridge>();
-        const auto player = java.CurrentActivity()->Get<std::optional<JavaRef>>("player");
-        if (!player || !*player) return 0;
-        const auto view = (*player)->Call<std::optional<JavaRef>>("getView");
-        const auto dialog = (*player)->Call<std::optional<JavaRef>>("getSoftInputDialog");
-        if (!view || !dialog) return 0;
-        const auto decorView = (*dialog)->Call<JavaRef>("getWindow")->Call<std::optional<JavaRef>>("getDecorView");
-        const int decorHeight = decorView ? (*decorView)->Call<int32_t>("getHeight") : 0;
-        const JavaRef rect = java.New("android.graphics.Rect");
-        (*view)->Call("getWindowVisibleDisplayFrame", rect);
-        return decorHeight + engine::Slot<engine::Screen>().height - rect->Call<int32_t>("height");
-      });
+  const auto height = platform::GuardedJavaCall("GetKeyBoardHeight: ", [] {
+    auto& java = platform::Service<platform::JavaBridge>();
+    const auto player = java.CurrentActivity()->Get<std::optional<JavaRef>>("player");
+    if (!player || !*player) return 0;
+    const auto view = (*player)->Call<std::optional<JavaRef>>("getView");
+    const auto dialog = (*player)->Call<std::optional<JavaRef>>("getSoftInputDialog");
+    if (!view || !dialog) return 0;
+    const auto decorView = (*dialog)->Call<JavaRef>("getWindow")->Call<std::optional<JavaRef>>("getDecorView");
+    const int decorHeight = decorView ? (*decorView)->Call<int32_t>("getHeight") : 0;
+    const JavaRef rect = java.New("android.graphics.Rect");
+    (*view)->Call("getWindowVisibleDisplayFrame", rect);
+    return decorHeight + engine::Slot<engine::Screen>().height - rect->Call<int32_t>("height");
+  });
   return height;
 }
 

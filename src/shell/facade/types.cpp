@@ -156,25 +156,24 @@ void DescribeFacade(reflect::Registry& types) {
   DescribeDeviceFacts(type);
   DescribeSharing(type);
   DescribeInertMembers(type);
-  type.Property(
-          "PlatformSDKManager",
-          [](const SDKManager& self) -> reflect::Object& {
-            return dynamic_cast<reflect::Object&>(self.PlatformSDKManager());
-          })
+  type.Property("PlatformSDKManager",
+                [](const SDKManager& self) -> reflect::Object& {
+                  return dynamic_cast<reflect::Object&>(self.PlatformSDKManager());
+                })
       .Doc("The device implementation, or the editor's.")
-          .StaticProperty(
-              "ReferrerJson", [] { return SDKManager::statics().ReferrerJson; },
-              [](std::optional<std::string> json) { SDKManager::statics().ReferrerJson = std::move(json); })
-          .Doc("The install referrer's JSON text, or nil.")
-          .StaticProperty("firebaseInitialized", [] { return SDKManager::statics().firebaseInitialized; })
-          .Method("GetAdid", &SDKManager::GetAdid)
-          .Doc("\"\" until the attribution service has answered.")
-          .Method("GetAdidCallback", &SDKManager::GetAdidCallback, "callback")
-          .Method("GetUUID", &SDKManager::GetUUID)
-          .Method("HasPackage", &SDKManager::HasPackage, "pageName")
-          .Method("FirebaseLogEvent", &SDKManager::FirebaseLogEvent, "eventName, paramName, paramValue")
-          .Defaults(std::optional<std::string>(), "")
-          .Method("EndConnectGPInstallReferrer", &SDKManager::EndConnectGPInstallReferrer);
+      .StaticProperty(
+          "ReferrerJson", [] { return SDKManager::statics().ReferrerJson; },
+          [](std::optional<std::string> json) { SDKManager::statics().ReferrerJson = std::move(json); })
+      .Doc("The install referrer's JSON text, or nil.")
+      .StaticProperty("firebaseInitialized", [] { return SDKManager::statics().firebaseInitialized; })
+      .Method("GetAdid", &SDKManager::GetAdid)
+      .Doc("\"\" until the attribution service has answered.")
+      .Method("GetAdidCallback", &SDKManager::GetAdidCallback, "callback")
+      .Method("GetUUID", &SDKManager::GetUUID)
+      .Method("HasPackage", &SDKManager::HasPackage, "pageName")
+      .Method("FirebaseLogEvent", &SDKManager::FirebaseLogEvent, "eventName, paramName, paramValue")
+      .Defaults(std::optional<std::string>(), "")
+      .Method("EndConnectGPInstallReferrer", &SDKManager::EndConnectGPInstallReferrer);
 }
 
 }  // namespace shell

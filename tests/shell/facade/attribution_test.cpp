@@ -76,9 +76,10 @@ TEST_F(AttributionTest, AnswersFromOtherThreadsReachScriptsOnTheMainThreadInALat
 }
 
 TEST_F(AttributionTest, AnImageIsSharedToItsTargetAppOnlyWhenThatIsInstalled) {
-  desktop::Java().Define("com.halvane.tools.HalvaneAndroidNative")->Method("hasPackage", [](const desktop::JavaCall& call) {
-    return call.Argument<std::string>(0) == "com.chat.app";
-  });
+  desktop::Java()
+      .Define("com.halvane.tools.HalvaneAndroidNative")
+      ->Method("hasPackage",
+               [](const desktop::JavaCall& call) { return call.Argument<std::string>(0) == "com.chat.app"; });
   Lua(R"(
     sdk = CS.SDKManager.Instance
     heard = {}

@@ -54,8 +54,8 @@ TEST_F(StartupTest, EveryAnalyticsAndCrashCallWaitsForTheServiceAndAFailedCheckD
     CS.Desktop.Device.FailNext("Analytics", "CheckDependencies", 3)
     expect(callAll(), none))");
   Step(3);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
-                                "Could not resolve all Firebase dependencies: UnavailableMissing")));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                testing::HasSubstr("Could not resolve all Firebase dependencies: UnavailableMissing")));
   Lua(R"(
     expect(callAll(), {false, false, false, false, false, false, false, false})
     -- The services that need no analytics still work.
