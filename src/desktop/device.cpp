@@ -6,6 +6,7 @@
 #include "desktop/memory_plugin.h"
 #include "desktop/outside_sdks.h"
 #include "desktop/service_sdks.h"
+#include "desktop/soft_keyboard.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -17,6 +18,7 @@ void InstallDevice() {
   DefineAndroidClasses(Java());
   DefineMemoryPlugin(Java());
   InstallAdSdks();
+  DefineSoftKeyboard(Java());
   InstallOutsideSdks();
   InstallServiceSdks();
 }
