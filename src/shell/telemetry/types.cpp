@@ -76,8 +76,7 @@ void DescribeEntryPoint(reflect::Registry& types) {
       .Method("ForceFlushBigQuery", &M::ForceFlushBigQuery)
       .Method(
           "ConvertKeyValueToJson",
-          [](M&, const std::string& keyValueData) { return M::ConvertKeyValueToJson(keyValueData); },
-          "keyValueData")
+          [](M&, const std::string& keyValueData) { return M::ConvertKeyValueToJson(keyValueData); }, "keyValueData")
       .Defaults("")
       .Property("_exceptionCount", &M::exceptionCount)
       .Property("_reporterSplunk", &M::reporterSplunk)
