@@ -1,6 +1,7 @@
 #include "bundle_fixture.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/scene/scene_object.h"
+#include "support/http_server.h"
 
 namespace shell {
 namespace {
@@ -69,16 +70,38 @@ TEST_F(RequestsTest, ScriptsHoldAndReadRequests) {
     expect(request:IsUnused(), true))");
 }
 
-TEST_F(RequestsTest, AFileAddressOpensInTheBackground) {
+// The server outlives the player, whose connections to it would hold it up.
+class AddressedRequestsTest : public RequestsTest {
+ protected:
+  support::HttpServer server;
+};
+
+TEST_F(AddressedRequestsTest, AnAddressIsFetchedAndOpenedInTheBackground) {
   Bundle("b", {"a.txt"});
   Start();
-  Assets::settings().basePath = "file://" + (folders.packaged / "assetbundles").string() + "/";
-  const auto bundle = Assets::LoadBundleAsync("b.assetbundle");
-  ASSERT_TRUE(dynamic_cast<WebBundleRequest*>(bundle.get()));
-  ASSERT_TRUE(StepUntil([&] { return bundle->isDone(); }));
-  EXPECT_EQ(bundle->error, "");
-  ASSERT_TRUE(bundle->assetBundle());
-  EXPECT_TRUE(bundle->assetBundle()->Contains("Assets/AssetsPackage/a.txt"));
+  server.routes.Get("/cdn/b.assetbundle", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content(*base::ReadFile(PackagedBundle("b")), "application/octet-stream");
+  });
+  server.Listen();
+  const struct {
+    std::string folder;
+    std::string error;
+  } cases[] = {
+      {"file://" + (folders.packaged / "assetbundles").string() + "/", ""},
+      {server.Url("/cdn/"), ""},
+      {server.Url("/nowhere/"), "assetBundle = null"},
+  };
+  for (const auto& [folder, error] : cases) {
+    SCOPED_TRACE(folder);
+    Assets::settings().basePath = folder;
+    const auto bundle = Assets::LoadBundleAsync("b.assetbundle");
+    ASSERT_TRUE(dynamic_cast<WebBundleRequest*>(bundle.get()));
+    ASSERT_TRUE(StepUntil([&] { return bundle->isDone(); }));
+    EXPECT_EQ(bundle->error, error);
+    EXPECT_EQ(bundle->assetBundle() && bundle->assetBundle()->Contains("Assets/AssetsPackage/a.txt"), error.empty());
+    Assets::UnloadBundle(*bundle);
+    Step();
+  }
 }
 
 TEST_F(RequestsTest, DevelopmentLoadsPlainFilesThroughTheLoader) {
