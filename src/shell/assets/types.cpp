@@ -11,6 +11,7 @@
 #include "shell/assets/file_downloader.h"
 #include "shell/assets/file_path_utils.h"
 #include "shell/assets/file_resource_web_requester.h"
+#include "shell/assets/web_asset_request.h"
 #include "shell/core/describe_manager.h"
 
 namespace shell {
@@ -132,6 +133,8 @@ void DescribeAssetManager(reflect::Registry& types) {
       .Doc("The bundle while it is open, else nil.");
   types.Class<BundleAsyncRequest, BundleRequest>("tarvel.BundleAsyncRequest").Doc("Opened in the background.");
   types.Class<WebBundleRequest, BundleRequest>("tarvel.WebBundleRequest").Doc("Fetched from an address.");
+  types.Class<WebAssetRequest, AssetRequest>("tarvel.WebAssetRequest")
+      .Doc("An audio clip, a texture or plain `bytes` and `text`, fetched from an address.");
 
   types.Class<BundleAssetRequest, AssetRequest>("tarvel.BundleAssetRequest")
       .Doc("An asset from a bundle, loaded at once.")
