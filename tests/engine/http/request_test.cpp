@@ -244,7 +244,11 @@ TEST_F(RequestTest, ChunksReachTheHandlerAsTheyArriveWithProgress) {
     whole = CS.Engine.HttpRequest(base .. "/halves")
     whole:Send()
     function received() local total = 0 for _, p in ipairs(pieces) do total = total + #p end return total end)");
-  ASSERT_TRUE(StepUntil([&] { return server.held() == 2 && Eval<int>("received()") == kLength / 2; }));
+  // Each transfer counts its bytes in its own time, so both halves are waited for.
+  ASSERT_TRUE(StepUntil([&] {
+    return server.held() == 2 && Eval<int>("received()") == kLength / 2 &&
+           Eval<int>("whole.downloadedBytes") == kLength / 2;
+  }));
   Lua(R"(
     expect({streamed.responseCode, streamed:GetResponseHeader("content-length"), streamed.downloadProgress},
            {200, "200000", 0.5})
