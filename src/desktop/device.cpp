@@ -5,6 +5,8 @@
 #include "desktop/journal.h"
 #include "desktop/memory_plugin.h"
 #include "desktop/outside_sdks.h"
+#include "desktop/service_sdks.h"
+#include "desktop/soft_keyboard.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -16,7 +18,9 @@ void InstallDevice() {
   DefineAndroidClasses(Java());
   DefineMemoryPlugin(Java());
   InstallAdSdks();
+  DefineSoftKeyboard(Java());
   InstallOutsideSdks();
+  InstallServiceSdks();
 }
 
 JavaRuntime& Java() { return dynamic_cast<JavaRuntime&>(platform::Service<platform::JavaBridge>()); }
