@@ -1,6 +1,7 @@
 #include "desktop/device.h"
 
 #include "desktop/android_classes.h"
+#include "desktop/billing.h"
 #include "desktop/journal.h"
 #include "desktop/memory_plugin.h"
 #include "desktop/outside_sdks.h"
@@ -14,6 +15,7 @@ void InstallDevice() {
   platform::Provide<platform::JavaBridge>(std::make_shared<JavaRuntime>());
   DefineAndroidClasses(Java());
   DefineMemoryPlugin(Java());
+  DefineBillingClasses(Java());
   InstallOutsideSdks();
 }
 

@@ -1,3 +1,4 @@
+#include "desktop/billing.h"
 #include "desktop/device.h"
 #include "desktop/java_runtime.h"
 #include "desktop/journal.h"
@@ -55,6 +56,7 @@ void DescribeDevice(reflect::Registry& types) {
       .Doc("The next such call fails.")
       .StaticMethod("Calls", &Calls)
       .Doc("The latest calls to Java and the SDKs, oldest first, as {target, method, args}.");
+  DescribeBillingControls(types);
 }
 
 }  // namespace desktop

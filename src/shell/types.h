@@ -19,6 +19,8 @@ void DescribeNetTcp(reflect::Registry& types);
 void DescribeUIComponents(reflect::Registry& types);
 void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
+void DescribeFacadePurchases(reflect::Registry& types);
+void DescribeStore(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
 void LocateFacade();

@@ -10,9 +10,15 @@
 
 namespace shell {
 
-void SDKManager::Init() { _sdkManager = std::make_shared<RuntimeSDKManager>(); }
+void SDKManager::Init() {
+  _sdkManager = std::make_shared<RuntimeSDKManager>();
+  CreatePurchaser();
+}
 
-void SDKManager::Dispose() { statics()._isAdjustInitialized = false; }
+void SDKManager::Dispose() {
+  statics()._isAdjustInitialized = false;
+  _purchaser->Dispose();
+}
 
 std::string SDKManager::GetAdid() {
   const Statics& shared = statics();

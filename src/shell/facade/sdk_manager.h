@@ -11,6 +11,7 @@
 #include "shell/core/singleton.h"
 #include "shell/facade/isdk_manager.h"
 #include "shell/facade/runtime_sdk_manager.h"
+#include "shell/store/ihalvane_purchase.h"
 
 namespace shell {
 
@@ -81,8 +82,24 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void SetFBATE(bool enable) override;
   std::string GetInternalBuildNumber() override;
 
+  // Purchases, each handed to the purchaser as it stands.
+  void AddProducts(const std::vector<std::string>& products, uint32_t productType);
+  void InitializeStoreIAP(PayCallback payCallback);
+  void Buy(const std::string& product, const std::string& productId);
+  void ConfirmPendingPurchase(const std::string& productId);
+  void QueryAllPendingPurchase();
+  void ConfirmAllPendingPurchase();
+  std::optional<std::string> GetLocalizedPriceById(const std::string& productId);
+  float GetLocalizedPriceNumById(const std::string& productId);
+  std::optional<ProductMetadata> GetLocalizedProductInfoById(const std::string& productId);
+  std::optional<std::string> GetIsoCurrencyCodeById(const std::string& productId);
+  void InitPurchaserGUID(const std::string& guid);
+
  private:
+  void CreatePurchaser();
+
   std::shared_ptr<RuntimeSDKManager> _sdkManager;
+  std::shared_ptr<IHalvanePurchase> _purchaser;
 };
 
 }  // namespace shell
