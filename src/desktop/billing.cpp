@@ -1,13 +1,17 @@
 #include "desktop/billing.h"
 
 #include "desktop/appcoins_billing.h"
+#include "desktop/samsung_iap.h"
 #include "engine/system/main_thread.h"
 #include "engine/system/slots.h"
 #include "reflect/describe.h"
 
 namespace desktop {
 
-void DefineBillingClasses(JavaRuntime& java) { engine::Slot<AppCoinsBilling>().Define(java); }
+void DefineBillingClasses(JavaRuntime& java) {
+  engine::Slot<AppCoinsBilling>().Define(java);
+  engine::Slot<SamsungIap>().Define(java);
+}
 
 void DescribeBillingControls(reflect::Registry& types) {
   types.Static("Desktop.Device")

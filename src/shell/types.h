@@ -21,6 +21,7 @@ void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
 void DescribeFacadePurchases(reflect::Registry& types);
 void DescribeStore(reflect::Registry& types);
+void DescribeSamsungStore(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
 void LocateFacade();

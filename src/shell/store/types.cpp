@@ -140,6 +140,7 @@ void DescribeStore(reflect::Registry& types) {
   DescribePackageRecords(types);
   DescribeAptoideRecords(types);
   DescribeAptoideAdapter(types);
+  DescribeSamsungStore(types);
   types.Static("Pavex.StoreIAP")
       .Doc("The purchaser, reached through `SDKManager`.")
       .Constant("PAYMENT_SUCC", StoreIAP::PAYMENT_SUCC)
