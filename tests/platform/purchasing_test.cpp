@@ -80,6 +80,9 @@ TEST_F(PurchasingTest, APaymentStaysOpenUntilConfirmedAndBlocksAnotherPurchaseOf
   store().callback->OnPurchaseFailed({"GOLD", PurchaseFailureReason::UserCancelled, "cancelled"});
   listener->controller->InitiatePurchase(gold(), "after a failure");
   EXPECT_EQ(store().asked.back(), "Purchase GOLD after a failure");
+  store().callback->OnPurchaseFailed({"", PurchaseFailureReason::Unknown, "the store lost track of the product"});
+  listener->controller->InitiatePurchase(gold(), "after a failure without a product");
+  EXPECT_EQ(store().asked.back(), "Purchase GOLD after a failure without a product");
 }
 
 TEST_F(PurchasingTest, PaymentsAndFailuresThatNameNoConfiguredProductStillReachTheListener) {

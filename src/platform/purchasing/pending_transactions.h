@@ -17,6 +17,8 @@ class PendingTransactions {
   void Begin(const std::string& productId) { _underWay.insert(productId); }
   // The store answered the attempt, either way.
   void EndAttempt(const std::string& productId) { _underWay.erase(productId); }
+  // For an answer that names no product: whichever attempt it was, none is left waiting for it.
+  void EndAttempts() { _underWay.clear(); }
 
   // The payment that confirming the product will finish. A later payment of the product takes its place.
   void Paid(const std::string& productId, const std::string& transactionId);

@@ -145,7 +145,11 @@ void PurchasingManager::OnPurchaseSucceeded(const std::string& storeSpecificId, 
 
 void PurchasingManager::OnPurchaseFailed(const PurchaseFailureDescription& description) {
   Product* product = _products.WithStoreSpecificID(description.productId);
-  if (product) _pending.EndAttempt(product->definition.id);
+  if (product) {
+    _pending.EndAttempt(product->definition.id);
+  } else {
+    _pending.EndAttempts();
+  }
   ReportFailure(product, description);
 }
 
