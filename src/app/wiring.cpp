@@ -33,6 +33,9 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeFacade);
   types.Include(shell::DescribeStore);
   types.Include(shell::DescribeFacadePurchases);
+  types.Include(shell::DescribeLaunch);
+  types.Include(shell::DescribeServices);
+  types.Include(shell::DescribeAds);
 }
 
 void WirePlayer() {

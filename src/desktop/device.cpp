@@ -1,10 +1,13 @@
 #include "desktop/device.h"
 
+#include "desktop/ad_sdks.h"
 #include "desktop/android_classes.h"
 #include "desktop/billing.h"
 #include "desktop/journal.h"
 #include "desktop/memory_plugin.h"
 #include "desktop/outside_sdks.h"
+#include "desktop/service_sdks.h"
+#include "desktop/soft_keyboard.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -16,7 +19,10 @@ void InstallDevice() {
   DefineAndroidClasses(Java());
   DefineMemoryPlugin(Java());
   DefineBillingClasses(Java());
+  InstallAdSdks();
+  DefineSoftKeyboard(Java());
   InstallOutsideSdks();
+  InstallServiceSdks();
 }
 
 JavaRuntime& Java() { return dynamic_cast<JavaRuntime&>(platform::Service<platform::JavaBridge>()); }

@@ -22,6 +22,9 @@ void DescribeFacade(reflect::Registry& types);
 void DescribeFacadePurchases(reflect::Registry& types);
 void DescribeStore(reflect::Registry& types);
 void DescribeSamsungStore(reflect::Registry& types);
+void DescribeLaunch(reflect::Registry& types);
+void DescribeServices(reflect::Registry& types);
+void DescribeAds(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
 void LocateFacade();

@@ -1,12 +1,15 @@
+// The purchaser that the facade owns, and the purchase calls it passes on.
 #include "shell/facade/sdk_manager.h"
 #include "shell/store/store_iap.h"
 
 namespace shell {
 
-void SDKManager::CreatePurchaser() {
+void SDKManager::StartPurchaser() {
   _purchaser = std::make_shared<StoreIAP>();
   _purchaser->Init();
 }
+
+void SDKManager::DisposePurchaser() { _purchaser->Dispose(); }
 
 void SDKManager::AddProducts(const std::vector<std::string>& products, uint32_t productType) {
   for (const std::string& product : products) _purchaser->AddProduct(product, static_cast<int32_t>(productType));
