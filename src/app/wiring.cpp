@@ -31,6 +31,8 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeLaunchScreen);
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
+  types.Include(shell::DescribeStore);
+  types.Include(shell::DescribeFacadePurchases);
   types.Include(shell::DescribeLaunch);
   types.Include(shell::DescribeServices);
   types.Include(shell::DescribeAds);

@@ -1,6 +1,7 @@
 #include "desktop/ad_sdks.h"
 #include "desktop/apple_sign_in.h"
 #include "desktop/attribution.h"
+#include "desktop/billing.h"
 #include "desktop/device.h"
 #include "desktop/java_runtime.h"
 #include "desktop/journal.h"
@@ -94,6 +95,7 @@ void DescribeDevice(reflect::Registry& types) {
       .Doc("The attribution service attributes the install anew, with a deferred link unless it is empty.")
       .StaticMethod("Calls", &Calls)
       .Doc("The latest calls to Java and the SDKs, oldest first, as {target, method, args}.");
+  DescribeBillingControls(types);
   DescribeServiceControls(types);
 }
 
