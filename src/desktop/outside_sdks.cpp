@@ -1,5 +1,8 @@
 #include "desktop/outside_sdks.h"
 
+#include "base/digest.h"
+#include "desktop/sdk_call.h"
+#include "engine/system/device.h"
 #include <array>
 
 #include "desktop/apple_sign_in.h"

@@ -1,3 +1,8 @@
+#include "desktop/ad_sdks.h"
+#include "desktop/device.h"
+#include "desktop/java_runtime.h"
+#include "desktop/journal.h"
+#include "desktop/service_sdks.h"
 #include "desktop/apple_sign_in.h"
 #include "desktop/attribution.h"
 #include "desktop/device.h"
@@ -49,6 +54,7 @@ void FailNext(const std::string& target, const std::string& method, int code) {
 }  // namespace
 
 void DescribeDevice(reflect::Registry& types) {
+  DescribeAdControls(types);
   types.Static("Desktop.Device")
       .Doc("Plays the phone, with effect from the next frame.")
       .StaticMethod(
@@ -91,6 +97,7 @@ void DescribeDevice(reflect::Registry& types) {
       .Doc("The attribution service attributes the install anew, with a deferred link unless it is empty.")
       .StaticMethod("Calls", &Calls)
       .Doc("The latest calls to Java and the SDKs, oldest first, as {target, method, args}.");
+  DescribeServiceControls(types);
 }
 
 }  // namespace desktop

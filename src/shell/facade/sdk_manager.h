@@ -55,11 +55,12 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   std::string GetAdid() override;
   void GetAdidCallback(AdidCallback callback);
   std::string GetUUID() override;
-  bool HasPackage(const std::string& pageName);
+  bool HasPackage(const std::string& pageName) override;
   void FirebaseLogEvent(const std::string& eventName, const std::optional<std::string>& paramName,
                         const std::string& paramValue) override;
   void SendSplunkRecordV2(const std::string& jsonRecordData, const std::string& token, const std::string& url) override;
-  void EndConnectGPInstallReferrer() {}
+  void SetReferrerJson(const std::string& json) override { statics().ReferrerJson = json; }
+  void EndConnectGPInstallReferrer() override {}
 
   // The platform interface. Each frame steps the device implementation too.
   void Update() override;
