@@ -30,6 +30,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeLaunchScreen);
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
+  types.Include(shell::DescribeDebug);
 }
 
 void WirePlayer() {

@@ -1,5 +1,6 @@
 #include "engine/types.h"
 
+#include "engine/system/clipboard.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
 #include "engine/system/player.h"
@@ -101,6 +102,8 @@ void DescribeSystem(reflect::Registry& types) {
       .StaticMethod("DeleteKey", &Preferences::DeleteKey, "key")
       .StaticMethod("DeleteAll", &Preferences::DeleteAll)
       .StaticMethod("Save", &Preferences::Save);
+
+  types.Static("Engine.Clipboard").Doc("The system's copy buffer.").StaticField("text", &Clipboard::text);
 
   types.Enum<LogType>("Engine.LogType", {{"Exception", LogType::Exception},
                                          {"Error", LogType::Error},
