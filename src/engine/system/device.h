@@ -50,6 +50,9 @@ struct DeviceFacts {
   bool supportsAstc6x6 = true;
   bool supportsAstcHdr6x6 = false;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::string name;           // What the device calls itself.
+  std::string processorType;  // Empty when the system does not say.
+  int processorCount = 1;
 };
 
 // In pixels, from the bottom left corner.
