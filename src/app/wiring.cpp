@@ -25,11 +25,13 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeAssetsHotUpdate);
   types.Include(shell::DescribeLocalization);
   types.Include(shell::DescribeScripting);
+  types.Include(shell::DescribeLuaHelpers);
   types.Include(shell::DescribeNetTcp);
   types.Include(shell::DescribeUIComponents);
   types.Include(shell::DescribeLaunchScreen);
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
+  types.Include(shell::DescribeLaunch);
   types.Include(shell::DescribeDebug);
 }
 

@@ -14,10 +14,12 @@ void DescribeAssetsHotUpdate(reflect::Registry& types);
 void DescribeNetHttp(reflect::Registry& types);
 void DescribeLocalization(reflect::Registry& types);
 void DescribeScripting(reflect::Registry& types);
+void DescribeLuaHelpers(reflect::Registry& types);
 void DescribeNetTcp(reflect::Registry& types);
 void DescribeUIComponents(reflect::Registry& types);
 void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
+void DescribeLaunch(reflect::Registry& types);
 void DescribeDebug(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.

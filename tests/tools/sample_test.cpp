@@ -1,11 +1,18 @@
 #include "base/files.h"
 #include "base/text.h"
+#include "devserver/dev_server.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/content/instantiate.h"
+#include "engine/content/manifest.h"
 #include "engine/content/text_asset.h"
+#include "engine/system/preferences.h"
 #include "engine/system/settings.h"
 #include "engine/ui/image.h"
 #include "reflect/registry.h"
+#include "shell/assets/asset_bundle_manager.h"
+#include "shell/assets/assets.h"
+#include "shell/localization/localization_manager.h"
+#include "shell/scripting/lua_manager.h"
 #include "support/player_test_base.h"
 #include "support/process.h"
 
@@ -29,6 +36,20 @@ class SampleTest : public support::PlayerTest {
 
   support::TemporaryFolder packed;
 };
+
+// The first scene's UI root, with the layer that the launch screen goes in, on a canvas scaled from 720 x 1465.
+constexpr std::string_view kUIRoot = R"(
+  local E = CS.Engine
+  local root = E.SceneObject("UIRoot")
+  root:AddComponent(typeof(E.Canvas))
+  local scaler = root:AddComponent(typeof(E.CanvasScaler))
+  scaler.uiScaleMode, scaler.referenceResolution = E.ScaleMode.ScaleWithScreenSize, {720, 1465}
+  local layer = root
+  for _, name in ipairs({"Layers", "LaunchLayer"}) do
+    layer = E.SceneObject(name, layer.transform)
+    layer.transform.anchorMin, layer.transform.anchorMax = {0, 0}, {1, 1}
+  end
+)";
 
 TEST_F(SampleTest, TheLaunchScreenHasEveryPartThatTheShellLooksFor) {
   const auto launch = Open("launch.assetbundle");
@@ -82,6 +103,38 @@ TEST_F(SampleTest, TheLaunchScreenHasEveryPartThatTheShellLooksFor) {
   EXPECT_TRUE(std::dynamic_pointer_cast<SceneObject>(game->LoadAsset("GameScreen.prefab")));
 }
 
+TEST_F(SampleTest, TheShellDrivesItsLaunchScreen) {
+  lua().SetGlobal("bundlePath", (packed / "server/halvane_v2/android/launch.assetbundle").string());
+  Lua(kUIRoot);
+  Lua(R"(
+    local E = CS.Engine
+    E.Preferences.SetString("Language", "FR")
+    local template = E.AssetBundle.OpenFile(bundlePath):LoadAsset("UILaunch.prefab")
+    E.SceneObject.Instantiate(template, E.SceneObject.Find("UIRoot/Layers/LaunchLayer").transform).name = "UILaunch"
+    launch = CS.AssetBundles.LaunchUI.instance
+    launch:Startup()
+    launch:SetTotalAbSize(20000000)
+    launch:SetProgress(0.5)
+    local board = E.SceneObject.Find("UIRoot/Layers/LaunchLayer/UILaunch/board").transform
+    function part(path)  -- Hidden ones too.
+      return board:Find(path).sceneObject
+    end
+  )");
+  Step(120);  // The bar fills at 0.3 a second.
+  Lua(R"(
+    local E = CS.Engine
+    expect(part("loading/progress_bar"):GetComponent(typeof(E.Image)).fillAmount, 0.5)
+    local text = part("loading/progress_txt"):GetComponent(typeof(E.Text)).text
+    assert(text:find("\n10,666 / 20,000KB$"), text)
+    assert(part("tap_coins/waiting_download_rewards").activeSelf)
+    for _, path in ipairs({"tap", "bg/total"}) do
+      local picture = part("tap_coins/waiting_download_rewards/" .. path)
+      local french = picture:GetComponent(typeof(CS.UIMultiImage)):GetSpriteByName("FR")
+      assert(french and rawequal(picture:GetComponent(typeof(E.Image)).sprite, french), path)
+    end
+  )");
+}
+
 TEST_F(SampleTest, BothLanguagesHaveTheSameWords) {
   const auto words = Open("i18n.assetbundle");
   std::vector<std::vector<std::string>> keys;
@@ -127,6 +180,81 @@ TEST_F(SampleTest, ScriptsCompileAndTheSettingsPointAtLoopback) {
     EXPECT_TRUE(value.starts_with("http://127.0.0.1:8082")) << name << " = " << value;
   }
   EXPECT_EQ(addresses, 5);
+}
+
+// The game itself, started as the update check starts it, against the development server.
+class SampleGameTest : public SampleTest {
+ protected:
+  SampleGameTest() {
+    std::filesystem::create_directories(packed / "server");
+    devserver::ServerOptions options{.root = packed / "server", .httpPort = 0, .tcpPort = 0};
+    options.print = [this](const std::string& line) {
+      const std::lock_guard lock(_mutex);
+      _lines.push_back(line);
+    };
+    server = std::make_unique<devserver::DevServer>(std::move(options));
+    settings.texts["CDN_URL"] = server->Url("/halvane_v2");
+    settings.texts["DEV_URL"] = server->Url("");
+  }
+
+  ~SampleGameTest() override {
+    Quit();
+    server.reset();
+  }
+
+  std::vector<std::string> lines() const {
+    const std::lock_guard lock(_mutex);
+    return _lines;
+  }
+
+  std::unique_ptr<devserver::DevServer> server;
+
+ private:
+  mutable std::mutex _mutex;
+  std::vector<std::string> _lines;
+};
+
+TEST_F(SampleGameTest, HidesTheLaunchScreenAndGreetsItsServerInThePlayersLanguage) {
+  // The app's folder holds what ships; what the first launch downloads is installed as the update check leaves it.
+  for (const auto& entry : std::filesystem::directory_iterator(packed / "app/assetbundles")) {
+    base::ReplaceFile(folders.packaged / "assetbundles" / entry.path().filename(), *base::ReadFile(entry.path()));
+  }
+  base::ReplaceFile(folders.persistent() / "assetbundles/game.assetbundle",
+                    *base::ReadFile(packed / "server/halvane_v2/android/game.assetbundle"));
+  Preferences::SetString("Language", "FR");
+  Lua(kUIRoot);
+  lua().SetGlobal("bundlePath", (folders.packaged / "assetbundles/launch.assetbundle").string());
+  Lua(R"(
+    local E = CS.Engine
+    local template = E.AssetBundle.OpenFile(bundlePath):LoadAsset("UILaunch.prefab")
+    E.SceneObject.Instantiate(template, E.SceneObject.Find("UIRoot/Layers/LaunchLayer").transform).name = "UILaunch"
+    CS.AssetBundles.LaunchUI.instance:Startup()
+    function text(path)
+      return E.SceneObject.Find("UIRoot/Layers/GameScreen/" .. path):GetComponent(typeof(E.Text)).text
+    end
+  )");
+
+  // The end of the update check: the manifest, the asset map, the script bundles, the words, then the game.
+  shell::Assets::Manifest() = std::dynamic_pointer_cast<AssetBundleManifest>(
+      AssetBundle::OpenFile(packed / "server/halvane_v2/android/assetbundles")->LoadAsset("AssetBundleManifest"));
+  shell::AssetBundleManager& bundles = shell::AssetBundleManager::Instance();
+  bundles.StartRoutine(bundles.Initialize());
+  for (const char* name : {"lua2.assetbundle", "lua2t1.assetbundle"}) {
+    bundles.StartRoutine(bundles.LoadLuaAssetbundle(name));
+  }
+  ASSERT_TRUE(StepUntil([&] { return bundles.initialized() && bundles.luaBundles().size() == 2; }));
+  bundles.StartRoutine(shell::LocalizationManager::Instance().LoadLocalizationAsync());
+  ASSERT_TRUE(StepUntil("CS.Localization.localizationHasBeenSet"));
+  shell::LuaManager::Instance().StartLuaRuntime();
+
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Connecté. Dites bonjour au serveur !")"));
+  Lua(R"(
+    expect({text("title"), text("btnHello/label"), text("status")}, {"Lucky Loop", "Dire bonjour", "Français"})
+    assert(not CS.Engine.SceneObject.Find("UIRoot/Layers/LaunchLayer"), "the launch screen is hidden")
+    CS.Engine.SceneObject.Find("UIRoot/Layers/GameScreen/btnHello"):GetComponent(typeof(CS.Engine.Button)):Press()
+  )");
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Le serveur répond :\nThe development server is listening.")"));
+  EXPECT_THAT(lines(), testing::Contains("tcp hello"));
 }
 
 }  // namespace

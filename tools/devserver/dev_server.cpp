@@ -12,6 +12,8 @@ namespace devserver {
 namespace {
 
 constexpr int kWorkers = 32;  // Each keeps one connection alive at a time.
+// Seconds that an idle connection is kept; the server waits for them when it stops.
+constexpr int kKeepAlive = 1;
 constexpr size_t kMaxPost = 64 << 20;
 
 // What a request's path is called in the faults: without the leading "/".
@@ -30,7 +32,7 @@ std::string ErrorPage(int status) {
 DevServer::DevServer(ServerOptions options)
     : _options(std::move(options)),
       _print(_options.print),
-      _frameKey(_options.frameKey.value_or(RandomHex(8))),
+      _frameKey(_options.frameKey ? *_options.frameKey : RandomHex(8)),
       _faults(_options.faults),
       _tokens(_options.clock ? *_options.clock : _systemClock, _options.tokenLifetime),
       _telemetry(_options.collectorToken, _options.accessKey, _tokens, _print),
@@ -46,6 +48,7 @@ DevServer::DevServer(ServerOptions options)
   _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   _http->set_payload_max_length(kMaxPost);
   _http->set_keep_alive_max_count(1000);
+  _http->set_keep_alive_timeout(kKeepAlive);
   _httpPort = _options.httpPort == 0                                ? _http->bind_to_any_port("127.0.0.1")
               : _http->bind_to_port("127.0.0.1", _options.httpPort) ? _options.httpPort
                                                                     : -1;

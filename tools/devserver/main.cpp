@@ -60,7 +60,11 @@ int main(int argc, char** argv) {
   try {
     parser.parse(argc, argv);
     if (*keyOption) options.frameKey = frameKey;
-    for (const std::string& text : failing) options.faults.status.insert(PathAndNumber(text, 500));
+    for (const std::string& text : failing) {
+      const auto [path, status] = PathAndNumber(text, 500);
+      if (status < 100 || status > 599) throw CLI::ValidationError(text + ": a status is from 100 to 599");
+      options.faults.status.emplace(path, static_cast<int>(status));
+    }
     for (const std::string& text : cut) options.faults.cutAfter.insert(PathAndNumber(text, std::nullopt));
     for (const std::string& text : corrupted) options.faults.corrupted.insert(RequestPath(text));
   } catch (const CLI::CallForHelp&) {

@@ -4,6 +4,7 @@
 #include "shell/core/android_sdk_helper.h"
 #include "shell/core/app_const.h"
 #include "shell/core/describe_manager.h"
+#include "shell/core/device_info.h"
 #include "shell/core/halvane_utils.h"
 #include "shell/core/ios_sdk_helper.h"
 #include "shell/core/logger.h"
@@ -240,6 +241,11 @@ void DescribeNativeHelpers(reflect::Registry& types) {
 }
 
 void DescribePlayer(reflect::Registry& types) {
+  using enum InstallType;
+  types.Enum<InstallType>(
+      "Pavex.InstallType",
+      {{"NormalLaunch", NormalLaunch}, {"FirstLaunch", FirstLaunch}, {"UpgradeLaunch", UpgradeLaunch}});
+
   using U = CS_UserData;
   DescribeManager<U>(types, "Pavex.CS_UserData", "The player's identity, kept in the preferences.")
       .Property("UserId", &U::UserId, &U::SetUserId)

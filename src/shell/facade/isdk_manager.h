@@ -9,11 +9,11 @@
 #include <string>
 
 #include "base/callback.h"
-#include "shell/telemetry/http_seam.h"
+#include "shell/net/http_methods.h"
 
 namespace shell {
 
-using StringMap = std::map<std::string, std::string>;
+using StringMap = HeaderTable;
 // (user id, authorisation code, sign-in JSON text).
 using AppleLoginCallback = base::Callback<void(const std::string&, const std::string&, const std::string&)>;
 

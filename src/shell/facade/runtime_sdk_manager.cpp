@@ -4,6 +4,7 @@
 #include "platform/crash_reports.h"
 #include "platform/service.h"
 #include "shell/core/device_info.h"
+#include "shell/net/http_network.h"
 
 namespace shell {
 
@@ -37,7 +38,8 @@ void RuntimeSDKManager::SendSplunkRecordV2(const std::optional<StringMap>& heade
   StringMap headers = header.value_or(StringMap());
   headers["Content-Type"] = "application/json";
   headers["Authorization"] = "Splunk " + token;
-  SendHttpReq(url, "POST", headers, jsonRecordData, std::move(finishedCallback));
+  HttpNetwork::Instance().SendHttpReq(url, HTTPMethods::Post, std::move(headers), jsonRecordData,
+                                      std::move(finishedCallback));
 }
 
 std::string RuntimeSDKManager::GetInternalBuildNumber() { return CS_DeviceInfo::Instance().BuildNumber(); }

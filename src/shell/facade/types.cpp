@@ -1,8 +1,10 @@
 #include "shell/types.h"
 
+#include "engine/http/request.h"
 #include "reflect/describe.h"
 #include "shell/core/describe_manager.h"
 #include "shell/facade/sdk_manager.h"
+#include "shell/net/web_request_response.h"
 
 namespace shell {
 namespace {

@@ -11,6 +11,7 @@
 #include "shell/core/app_const.h"
 #include "shell/localization/local_zone.h"
 #include "shell/localization/localization.h"
+#include "shell/telemetry/splunk_manager.h"
 
 namespace shell {
 namespace {
@@ -20,6 +21,13 @@ using engine::Preferences;
 
 std::shared_ptr<engine::TextAsset> TextOf(const AssetRequest& request) {
   return std::dynamic_pointer_cast<engine::TextAsset>(request.asset);
+}
+
+// Launch step 5 is the localization load; its points mark the start, the font set, the table and the end.
+void ReportPoint(int point) {
+  constexpr int32_t kLaunchEvent = 6;
+  constexpr int32_t kLocalizationStep = 5;
+  SplunkManager::Instance().SendSplunkLaunchRecord(kLaunchEvent, kLocalizationStep, "point=" + std::to_string(point));
 }
 
 }  // namespace
@@ -53,6 +61,7 @@ int32_t LocalizationManager::GetSystemLanguage() {
 bool LocalizationManager::Reload() { return Localization::Reload(); }
 
 engine::Routine LocalizationManager::LoadLocalizationAsync() {
+  ReportPoint(1);
   AssetBundleManager& bundles = AssetBundleManager::Instance();
   // The stored text as it is names the word table; only the font set's folder takes the zone's own spelling.
   const std::string language = GetLocalZone();
@@ -69,16 +78,20 @@ engine::Routine LocalizationManager::LoadLocalizationAsync() {
     }
   }
 
+  ReportPoint(2);
+
   // The table's request is kept: its asset stays loaded for the run.
   const std::string path = "I18N/Words_Sys/" + language + ".csv";
   const std::shared_ptr<AssetRequest> words = bundles.LoadAssetAsync(path, nullptr);
   co_await words;
+  ReportPoint(3);
   if (words->asset) {
     Localization::Reload();
     co_await Localization::LoadSysCSV(TextOf(*words));
   } else {
     Log::Error("@halvane LoadSysWords: loader.asset is null. " + path);
   }
+  ReportPoint(4);
 }
 
 void LocalizationManager::LoadExtraCSVTable(const std::optional<std::string>& filePath) {

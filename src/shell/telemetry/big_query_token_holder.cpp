@@ -6,7 +6,8 @@
 #include "reflect/json.h"
 #include "shell/core/app_const.h"
 #include "shell/core/logger.h"
-#include "shell/telemetry/http_seam.h"
+#include "shell/net/http_network.h"
+#include "shell/net/web_request_response.h"
 
 namespace shell {
 namespace {
@@ -89,9 +90,10 @@ void BigQueryTokenHolder::RequestToken() {
   StopRoutine(_timeoutCoroutine);
   _timeoutCoroutine = StartRoutine(TokenRequestTimeoutProtection());
   const Handle<BigQueryTokenHolder> self = this;
-  SendHttpReq(url, "GET", std::nullopt, std::nullopt, [self](int64_t statusCode, const std::string& body) {
-    if (self) self->OnTokenResponse(statusCode, body);
-  });
+  HttpNetwork::Instance().SendHttpReq(url, HTTPMethods::Get, std::nullopt, std::nullopt,
+                                      [self](const auto& request, const auto& response) {
+                                        if (self) self->OnTokenResponse(request, response);
+                                      });
 }
 
 void BigQueryTokenHolder::RegisterTokenRefreshCallback(base::Callback<void(const std::string&)> callback) {
@@ -130,10 +132,12 @@ engine::Routine BigQueryTokenHolder::RefreshTokenPeriodically() {
   }
 }
 
-void BigQueryTokenHolder::OnTokenResponse(int64_t statusCode, const std::string& body) {
+void BigQueryTokenHolder::OnTokenResponse(const std::shared_ptr<engine::http::Request>& /*request*/,
+                                          const std::shared_ptr<WebRequestResponse>& response) {
   StopRoutine(_timeoutCoroutine);
-  if (!(statusCode >= 200 && statusCode <= 299) && statusCode != 304) {
-    const std::array<reflect::Value, 2> details = {statusCode, body};
+  const std::string& body = response->DataAsText();
+  if (!response->IsSuccess()) {
+    const std::array<reflect::Value, 2> details = {response->StatusCode, body};
     Logger::LogError("@halvane BigQueryTokenHolder RequestBigQueryToken请求失败: StatusCode={0}, Message={1}", details);
     _isRequestingToken = false;
     StartRoutine(RetryRequestTokenAfterDelay(RETRY_DELAY));

@@ -10,6 +10,7 @@
 #include "base/event.h"
 #include "engine/scene/routine.h"
 #include "shell/core/singleton.h"
+#include "shell/net/http_methods.h"
 #include "shell/telemetry/big_query_token_data.h"
 
 namespace shell {
@@ -47,7 +48,8 @@ class BigQueryTokenHolder final : public MonoSingleton<BigQueryTokenHolder> {
   engine::Routine RetryRequestTokenAfterDelay(float delaySeconds);
   engine::Routine RefreshTokenPeriodically();
 
-  void OnTokenResponse(int64_t statusCode, const std::string& body);
+  void OnTokenResponse(const std::shared_ptr<engine::http::Request>& request,
+                       const std::shared_ptr<WebRequestResponse>& response);
 
   // Called with the authorization text after each reply that holds a token.
   base::Event<const std::string&> OnTokenRefreshed;

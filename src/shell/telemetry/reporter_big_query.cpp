@@ -9,6 +9,7 @@
 #include "shell/core/app_const.h"
 #include "shell/core/shared_values.h"
 #include "shell/core/user_data.h"
+#include "shell/net/http_network.h"
 
 namespace shell {
 namespace {
@@ -116,7 +117,7 @@ void ReporterBigQuery::FlushBatch() {
   if (_pendingPayloads.empty()) return;
   const std::string token = Holder() ? Holder()->GetToken() : std::string();
   if (!_cachedBigQueryHeader) {
-    _cachedBigQueryHeader = HttpHeaders{{"Content-Type", "application/json"}, {"Authorization", token}};
+    _cachedBigQueryHeader = HeaderTable{{"Content-Type", "application/json"}, {"Authorization", token}};
     _cachedToken = token;
   } else if (token != _cachedToken) {
     (*_cachedBigQueryHeader)["Authorization"] = token;
@@ -138,7 +139,7 @@ void ReporterBigQuery::FlushBatch() {
 
   // Without an address the output is off.
   const std::string url = AppConst::BIGQUERY_POST_URL();
-  if (!url.empty()) SendHttpReq(url, "POST", _cachedBigQueryHeader, body, nullptr);
+  if (!url.empty()) HttpNetwork::Instance().SendHttpReq(url, HTTPMethods::Post, _cachedBigQueryHeader, body, nullptr);
 }
 
 void ReporterBigQuery::ForceFlush() {

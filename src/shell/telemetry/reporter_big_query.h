@@ -10,8 +10,8 @@
 
 #include "reflect/object.h"
 #include "shell/core/device_info.h"
+#include "shell/net/http_methods.h"
 #include "shell/telemetry/big_query_token_holder.h"
-#include "shell/telemetry/http_seam.h"
 
 namespace shell {
 
@@ -74,7 +74,7 @@ class ReporterBigQuery final : public reflect::Object {
   std::string _batchJsonSuffix;
   std::string _bigQueryStaticFieldsJson;
   std::string _reusableStringBuilder;
-  std::optional<HttpHeaders> _cachedBigQueryHeader;
+  std::optional<HeaderTable> _cachedBigQueryHeader;
   std::string _cachedToken;
 };
 

@@ -1,7 +1,9 @@
 #include "shell/types.h"
 
+#include "engine/http/request.h"
 #include "reflect/describe.h"
 #include "shell/core/describe_manager.h"
+#include "shell/net/web_request_response.h"
 #include "shell/telemetry/splunk_config.h"
 #include "shell/telemetry/splunk_manager.h"
 
@@ -146,7 +148,7 @@ void DescribeToken(reflect::Registry& types) {
       .Method("TokenRequestTimeoutProtection", &H::TokenRequestTimeoutProtection)
       .Method("RetryRequestTokenAfterDelay", &H::RetryRequestTokenAfterDelay, "delaySeconds")
       .Method("RefreshTokenPeriodically", &H::RefreshTokenPeriodically)
-      .Method("OnTokenResponse", &H::OnTokenResponse, "statusCode, body")
+      .Method("OnTokenResponse", &H::OnTokenResponse, "request, response")
       .Property("_isRequestingToken", &H::isRequestingToken);
 }
 

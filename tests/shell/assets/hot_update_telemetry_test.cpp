@@ -1,5 +1,4 @@
-// What the bundle downloads and the file helpers report. Apart from their own tests, because the telemetry seam and
-// the GET queue cannot yet be included together.
+// What the bundle downloads and the file helpers report, as the event collector receives it.
 #include "base/digest.h"
 #include "base/format.h"
 #include "shell/assets/assets.h"
@@ -17,10 +16,10 @@ using testing::HasSubstr;
 class HotUpdateTelemetryTest : public TelemetryTest {
  protected:
   HotUpdateTelemetryTest() {
-    server.routes.Get("/bundle", [](const httplib::Request&, httplib::Response& response) {
+    bundles.routes.Get("/bundle", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("bundle bytes", "application/octet-stream");
     });
-    server.Listen();
+    bundles.Listen();
   }
 
   // Queues a download of "/bundle" and waits for its end.
@@ -29,7 +28,7 @@ class HotUpdateTelemetryTest : public TelemetryTest {
       local _ = CS.AssetBundles.AssetBundleManager.Instance
       download = CS.AssetBundles.FileResourceWebRequester.Get()
       download:Init("{0}", "{1}", CS.FilePathUtils.GetTemporaryCachePath("{0}"), {2}, 0, false, 0))",
-                     name, server.Url("/bundle"), crc));
+                     name, bundles.Url("/bundle"), crc));
     ASSERT_TRUE(StepUntil("download.isDone"));
     Step();
   }
@@ -40,7 +39,15 @@ class HotUpdateTelemetryTest : public TelemetryTest {
     return events;
   }
 
-  support::HttpServer server;
+  // The collector lines leave in a later frame and arrive when the network has carried them.
+  [[nodiscard]] bool WaitForEvent(const std::string& part, long count = 1) {
+    return StepUntil([&] {
+      return std::ranges::count_if(Events(),
+                                   [&](const std::string& event) { return event.find(part) != event.npos; }) >= count;
+    });
+  }
+
+  support::HttpServer bundles;
 };
 
 TEST_F(HotUpdateTelemetryTest, EveryAttemptThatFailsItsCheckIsReported) {
@@ -48,10 +55,8 @@ TEST_F(HotUpdateTelemetryTest, EveryAttemptThatFailsItsCheckIsReported) {
   Download("a.assetbundle", real + 1);
   const std::string record =
       base::Format("status=CrcCheckFail,file=a.assetbundle,curr_crc=0,remote_crc={0},fileRealCrc{1}", real + 1, real);
-  const auto events = Events();
-  EXPECT_EQ(std::ranges::count_if(events, [&](const std::string& event) { return event.find(record) != event.npos; }),
-            4);
-  EXPECT_THAT(events, Contains(HasSubstr("eid=6,dt=")));
+  ASSERT_TRUE(WaitForEvent(record, 4));
+  EXPECT_THAT(Events(), Contains(HasSubstr("eid=6,dt=")));
 }
 
 TEST_F(HotUpdateTelemetryTest, AWriteThatFailsIsReportedAndTriedAgain) {
@@ -60,7 +65,7 @@ TEST_F(HotUpdateTelemetryTest, AWriteThatFailsIsReportedAndTriedAgain) {
   std::filesystem::create_symlink("/dev/full", cache + ".new");
   Download("full.assetbundle", 0);
   EXPECT_TRUE(Eval<bool>("download:Success()"));
-  EXPECT_THAT(Events(), Contains(HasSubstr("type=error, status=ReceiveDataCB,file=" + cache + ",err=Cannot write")));
+  EXPECT_TRUE(WaitForEvent("type=error, status=ReceiveDataCB,file=" + cache + ",err=Cannot write"));
 }
 
 TEST_F(HotUpdateTelemetryTest, ASaveThatFailsIsReported) {
@@ -70,9 +75,9 @@ TEST_F(HotUpdateTelemetryTest, ASaveThatFailsIsReported) {
                                                  std::make_shared<CrcInfoItem>(true, false)));
   TakeErrors();
   Step();
-  EXPECT_THAT(Events(), Contains(HasSubstr("type=error, status=CleanTmpFile,file=b.assetbundle,destPath=" +
-                                           FilePathUtils::GetPersistentDataPath("b.assetbundle") +
-                                           ",err=there is no list of installed bundles")));
+  EXPECT_TRUE(WaitForEvent("type=error, status=CleanTmpFile,file=b.assetbundle,destPath=" +
+                           FilePathUtils::GetPersistentDataPath("b.assetbundle") +
+                           ",err=there is no list of installed bundles"));
 }
 
 }  // namespace

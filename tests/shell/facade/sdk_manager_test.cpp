@@ -1,31 +1,49 @@
 #include "shell/facade/sdk_manager.h"
 
 #include "engine/system/device.h"
-#include "shell/http_capture.h"
+#include "support/http_server.h"
+#include "support/player_test_base.h"
 
 namespace shell {
 namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
-using SDKManagerTest = HttpCaptureTest;
+using SDKManagerTest = support::PlayerTest;
 
-TEST_F(SDKManagerTest, CollectorSendsLeaveInALaterFrameInCallOrderWithTheCollectorsHeaders) {
-  Lua(R"(
-    local sdk = CS.SDKManager.Instance
-    sdk:SendSplunkRecordV2({Authorization = "Basic old", ["X-Trace"] = "7"}, " {\"n\":1}", nil, "tok-1", "http://c/1")
-    sdk:SendSplunkRecordV2(nil, " {\"n\":2}", nil, "tok-2", "http://c/2"))");
-  EXPECT_TRUE(requests.empty());
-  Step();
-  ASSERT_EQ(requests.size(), 2);
-  EXPECT_EQ(requests[0].url, "http://c/1");
-  EXPECT_EQ(requests[0].method, "POST");
-  EXPECT_EQ(requests[0].body, " {\"n\":1}");
-  EXPECT_THAT(*requests[0].headers, ElementsAre(Pair("Authorization", "Splunk tok-1"),
-                                                Pair("Content-Type", "application/json"), Pair("X-Trace", "7")));
-  EXPECT_EQ(requests[1].url, "http://c/2");
-  EXPECT_THAT(*requests[1].headers,
-              ElementsAre(Pair("Authorization", "Splunk tok-2"), Pair("Content-Type", "application/json")));
+TEST_F(SDKManagerTest, CollectorSendsLeaveInALaterFrameWithTheCollectorsHeaders) {
+  support::HttpServer server;
+  server.routes.Post(R"(/c/(\d))", [](const httplib::Request&, httplib::Response&) {});
+  server.Listen();
+  const auto send = [&] {
+    lua().SetGlobal("base", server.Url("/c/"));
+    Lua(R"(
+      local sdk = CS.SDKManager.Instance
+      sdk:SendSplunkRecordV2({Authorization = "Basic old", ["X-Trace"] = "7"}, ' {"n":1}', nil, "tok-1", base .. "1")
+      sdk:SendSplunkRecordV2(nil, ' {"n":2}', function() answered = true end, "tok-2", base .. "2"))");
+  };
+  send();
+  Quit();
+  EXPECT_TRUE(server.received().empty()) << "nothing leaves in the frame of the call";
+
+  send();
+  ASSERT_TRUE(StepUntil("answered"));
+  ASSERT_TRUE(StepUntil([&] { return server.received().size() == 2; }));
+  std::map<std::string, support::HttpServer::Received> byPath;
+  for (const auto& request : server.received()) byPath[request.path] = request;
+  const auto header = [&](const std::string& path, const std::string& name) {
+    std::vector<std::string> values;
+    const auto [from, to] = byPath[path].headers.equal_range(name);
+    for (auto found = from; found != to; ++found) values.push_back(found->second);
+    return values;
+  };
+  EXPECT_EQ(byPath["/c/1"].method, "POST");
+  EXPECT_EQ(byPath["/c/1"].body, R"( {"n":1})");
+  EXPECT_THAT(header("/c/1", "Authorization"), ElementsAre("Splunk tok-1"));
+  EXPECT_THAT(header("/c/1", "Content-Type"), ElementsAre("application/json"));
+  EXPECT_THAT(header("/c/1", "X-Trace"), ElementsAre("7"));
+  EXPECT_THAT(header("/c/2", "Authorization"), ElementsAre("Splunk tok-2"));
+  EXPECT_THAT(header("/c/2", "X-Trace"), testing::IsEmpty());
 }
 
 TEST_F(SDKManagerTest, CrashReportsAndAnalyticsWaitForTheAnalyticsService) {

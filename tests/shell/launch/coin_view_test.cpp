@@ -106,7 +106,12 @@ TEST_F(CoinViewTest, ThePoolReusesFreeCopiesAndForgetsThemWhenCleared) {
   Step();
   Lua(R"(
     fails(function() return first.name end, "destroyed")
-    fails(function() return second.name end, "destroyed"))");
+    fails(function() return second.name end, "destroyed")
+    -- The view takes its own effect copies with it.
+    kept = view:AddObject(CS.Pavex.UIDownloadRewardsView.poolKey, part("board/tap_coins/waiting_download_rewards/add_coins_efx/coin_add"))
+    view:Destroy())");
+  Step();
+  Lua(R"(fails(function() return kept.name end, "destroyed"))");
 }
 
 }  // namespace

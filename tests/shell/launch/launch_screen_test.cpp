@@ -1,5 +1,5 @@
 #include "launch_fixture.h"
-#include "shell/telemetry/http_seam.h"
+#include "support/http_server.h"
 
 namespace shell {
 namespace {
@@ -129,16 +129,13 @@ namespace shell {
 namespace {
 
 TEST_F(LaunchTest, TheContactButtonOpensTheHelpDeskForThisPlayerAndReportsIt) {
-  settings.texts = {{"CDN_URL", "http://cdn.test/"},
-                    {"SPLUNK_POST_URL", "http://collector.test/services/collector/event"}};
+  support::HttpServer collector;
+  collector.routes.Post("/services/collector/event", [](const httplib::Request&, httplib::Response&) {});
+  collector.Listen();
+  settings.texts = {{"CDN_URL", "http://cdn.test/"}, {"SPLUNK_POST_URL", collector.Url("/services/collector/event")}};
   settings.app.version = "2.4.1";
   Restart();
   SetUp();
-  std::vector<std::string> sent;
-  engine::Slot<HttpSeam>().send = [&](const std::string& url, const std::string&, const std::optional<HttpHeaders>&,
-                                      const std::optional<std::string>& body, OnRequestFinishedDelegate) {
-    if (url.starts_with("http://collector.test/")) sent.push_back(body.value_or(""));
-  };
   ShowLaunchScreen();
   Lua(R"(
     local user = CS.Pavex.CS_UserData.Instance
@@ -154,9 +151,8 @@ TEST_F(LaunchTest, TheContactButtonOpensTheHelpDeskForThisPlayerAndReportsIt) {
     local faqs = calls("HelpDesk", "ShowFAQs")[1][1]
     expect(faqs.tags, {"pl-loading", "pl-vip3"})
     expect(faqs.customMetadata, {appVersion = "2.4.1", uuid = CS.SDKManager.Instance:GetUUID()}))");
-  Step();  // The collector's line leaves in the next frame.
-  ASSERT_EQ(sent.size(), 1U);
-  EXPECT_THAT(sent[0], testing::HasSubstr("helpshift"));
+  ASSERT_TRUE(StepUntil([&] { return !collector.received().empty(); }));
+  EXPECT_THAT(collector.received()[0].body, testing::HasSubstr(R"("sourcetype":"helpshift")"));
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "shell/localization/localization_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/asset_bundle.h"
 #include "engine/content/manifest.h"
 #include "engine/system/preferences.h"
+#include "reflect/json.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/asset_request.h"
 #include "shell/assets/assets.h"
 #include "shell/localization/localization.h"
+#include "support/loopback_collector.h"
 #include "support/player_test_base.h"
 #include "support/process.h"
 
@@ -40,11 +44,14 @@ TEST_F(LocalizationManagerTest, TheFirstRunTakesTheDevicesLanguageAndLaterRunsKe
   EXPECT_EQ(Eval<int>("CS.LocalizationManager.Instance:GetSystemLanguage()"), 22);
 }
 
-// A packed game's localization: the French font set, system word tables in three languages and an extra table.
-class LocalizedContentTest : public LocalizationManagerTest {
+// A packed game's localization: the French font set, system word tables in three languages and an extra table. The
+// launch records are caught on their way to the collector.
+class LocalizedContentTest : public support::PlayerTest {
  protected:
+  LocalizedContentTest() { settings.texts = {{"CDN_URL", "http://cdn.test/"}, {"SPLUNK_POST_URL", collector.url()}}; }
+
   void SetUp() override {
-    LocalizationManagerTest::SetUp();
+    PlayerTest::SetUp();
     Put("I18N/I18N_FR/Sans.ttf", "plain glyphs");
     Put("I18N/I18N_FR/Rich.ttf", "rich glyphs");
     Put("I18N/I18N_FR/FontsDic.asset", R"({"type": "FontsDic", "fields": {
@@ -80,6 +87,21 @@ class LocalizedContentTest : public LocalizationManagerTest {
     ASSERT_TRUE(StepUntil([&] { return loading->IsDone(); }));
   }
 
+  // What each launch record of the localization step said, in order, once `count` have arrived.
+  std::vector<std::string> Reported(size_t count) {
+    std::vector<std::string> points;
+    EXPECT_TRUE(StepUntil([&] { return collector.Events("launch").size() >= count; }));
+    for (const std::string& event : collector.Events("launch")) {
+      const size_t step = event.find(",step=5,");
+      if (event.starts_with("eid=6,") && step != std::string::npos) {
+        const size_t point = event.find("point=", step);
+        points.push_back(event.substr(point, event.find(',', point) - point));
+      }
+    }
+    return points;
+  }
+
+  support::LoopbackCollector collector;
   support::TemporaryFolder source;
 };
 
@@ -125,7 +147,14 @@ TEST_F(LocalizedContentTest, WhatALanguageLacksIsLoggedAndTheLoadGoesOn) {
   EXPECT_EQ(Localization::Get("greet"), "Hello");
   EXPECT_THAT(TakeErrors(), IsEmpty());
 
+  Step();
+  const size_t before = Reported(4).size();
   Load("DE");
+  Step();
+  const std::vector<std::string> points = Reported(before + 4);
+  EXPECT_THAT(std::vector(points.begin() + static_cast<std::ptrdiff_t>(before), points.end()),
+              ElementsAre("point=1", "point=2", "point=3", "point=4"))
+      << "failed loads are reported too";
   EXPECT_FALSE(Localization::fontsDic());
   EXPECT_EQ(Localization::Get("greet"), "Hello") << "the texts stay without a table";
   EXPECT_THAT(TakeErrors(), ElementsAre("@halvane LoadLocalizationAsync: Failed to load FontsDic. "

@@ -14,7 +14,7 @@
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/core/app_const.h"
 #include "shell/scripting/lua_manager.h"
-#include "shell/telemetry/http_seam.h"
+#include "support/loopback_collector.h"
 #include "support/player_test_base.h"
 #include "support/process.h"
 
@@ -49,10 +49,8 @@ end
 note("main")
 )lua";
 
-  static constexpr std::string_view kCollector = "http://collector.test/services/collector/event";
-
   LuaGameTest() {
-    settings.texts = {{"SPLUNK_POST_URL", std::string(kCollector)}};
+    settings.texts = {{"SPLUNK_POST_URL", collector.url()}};
     // Long enough for the packer to store it as an LZ4 block.
     std::string main(kMain);
     for (int line = 0; line < 40; ++line) main += "-- the reels spin and stop, spin and stop\n";
@@ -70,20 +68,12 @@ note("main")
     // The trace is printed, and the shell's logger would keep it from the log otherwise.
     engine::Preferences::SetInt(AppConst::SP_DEBUG_LOG, 1);
     LuaManager::inputHooks().escapeWentDown = [this] { return escapeDown; };
-    engine::Slot<HttpSeam>().send = [this](const std::string& url, const std::string&,
-                                           const std::optional<HttpHeaders>&, const std::optional<std::string>& body,
-                                           const OnRequestFinishedDelegate&) {
-      if (url == kCollector && body) collected.push_back(reflect::ParseJson(*body));
-    };
   }
 
-  // The collector's records of one source type, as "eid=...,dt=...,<text>,code=...".
-  std::vector<std::string> Collected(std::string_view sourceType) const {
-    std::vector<std::string> events;
-    for (const reflect::Json& line : collected) {
-      if (line.at("sourcetype") == sourceType) events.push_back(line.at("event"));
-    }
-    return events;
+  // The collector's records of one source type, as "eid=...,dt=...,<text>,code=...", once `count` have arrived.
+  std::vector<std::string> Collected(std::string_view sourceType, size_t count) {
+    EXPECT_TRUE(StepUntil([&] { return collector.Events(sourceType).size() >= count; }));
+    return collector.Events(sourceType);
   }
 
   void Put(const std::string& path, std::string_view text) { base::ReplaceFile(source / path, text); }
@@ -126,9 +116,9 @@ note("main")
     return reflect::FromValue<T>(LuaManager::Instance().GetLuaEnv()->DoString("return " + std::string(expression)));
   }
 
+  support::LoopbackCollector collector;
   support::TemporaryFolder source;
   bool escapeDown = false;
-  std::vector<reflect::Json> collected;
 };
 
 }  // namespace shell

@@ -24,7 +24,6 @@ TEST_F(LuaGameTest, PackedContentBootsTheGameFromItsScriptFoldersAndTicksIt) {
   Boot();
   EXPECT_THAT(Trace(), ElementsAre("main", "start reel from Lua2T1 bonus from Lua2T2 shared from Lua2"));
   Step();
-  EXPECT_THAT(Collected("launch"), ElementsAre(HasSubstr(",step=1,last_login=0,login_type=1,msg=tovik_mgr_onstart,")));
   EXPECT_TRUE(LuaManager::Instance().HasGameStart());
   EXPECT_EQ(Eval<bool>("CS.LuaManager.Instance.HasGameStart"), true);
 
@@ -37,6 +36,9 @@ TEST_F(LuaGameTest, PackedContentBootsTheGameFromItsScriptFoldersAndTicksIt) {
   EXPECT_GT(Game<int>("ticks.fixed"), 0);
   EXPECT_FLOAT_EQ(Game<float>("ticks.step"), engine::Time::fixedDeltaTime());
   EXPECT_FALSE(Game<bool>("ticks.late_comer == true"));
+  // Last, since waiting for the collector runs more frames.
+  EXPECT_THAT(Collected("launch", 1),
+              ElementsAre(HasSubstr(",step=1,last_login=0,login_type=1,msg=tovik_mgr_onstart,")));
 }
 
 TEST_F(LuaGameTest, EscapeAndTheAppsLifeReachGameMainOnlyOnceItHasStarted) {
@@ -119,10 +121,11 @@ TEST_F(LuaGameTest, ARestartFromLuaStartsAFreshGameAndLeavesTheOldCallbacksInert
   Lua("CS.Logger.LogError('after the restart')");
   Step(2);
   EXPECT_THAT(Trace(), ElementsAre("main", "start 1", "main", "start 2", "after restart 1"));
-  EXPECT_THAT(Collected("launch"), ElementsAre(HasSubstr("msg=tovik_mgr_onstart"), HasSubstr("msg=tovik_mgr_restart")));
   EXPECT_EQ(LuaManager::Instance().luaSideUpdater().get(), updater);
   EXPECT_EQ(Game<int>("ticks.update"), 2) << "the new game's ticks are bound";
   EXPECT_TRUE(Eval<bool>("CS.LuaManager.Instance.HasGameStart"));
+  EXPECT_THAT(Collected("launch", 2),
+              ElementsAre(HasSubstr("msg=tovik_mgr_onstart"), HasSubstr("msg=tovik_mgr_restart")));
   TakeErrors();
 }
 
@@ -195,7 +198,7 @@ TEST_F(LuaGameTest, ALuaErrorReachesTheCrashReporterTelemetryAndTheLog) {
 
   const std::string message = "GameMain:3: reel \"7\",\tjammed\nagain";
   EXPECT_EQ(Eval<std::string>("calls('CrashReports', 'RecordException')[1][1]"), message);
-  EXPECT_THAT(Collected("exception"), ElementsAre(HasSubstr(",msg=GameMain:3: reel '7'. jammed|again,")));
+  EXPECT_THAT(Collected("exception", 1), ElementsAre(HasSubstr(",msg=GameMain:3: reel '7'. jammed|again,")));
   const std::vector<std::string> errors = TakeErrors();
   EXPECT_THAT(errors, Contains("[LuaException]: " + message));
   EXPECT_THAT(errors, Contains(AllOf(HasSubstr("tovik exception : " + message + "\n "), HasSubstr("traceback"))));

@@ -1,6 +1,4 @@
-#include "base/date_time.h"
 #include "engine/system/device.h"
-#include "engine/system/preferences.h"
 #include "engine/system/time.h"
 #include "shell/core/user_data.h"
 #include "telemetry_fixture.h"
@@ -9,7 +7,7 @@ namespace shell {
 namespace {
 
 using testing::ElementsAre;
-using testing::Pair;
+using testing::HasSubstr;
 using CollectorTest = TelemetryTest;
 
 TEST_F(CollectorTest, EachRecordIsOneCollectorLineInALaterFrameThatParsesWhateverItHolds) {
@@ -23,14 +21,13 @@ TEST_F(CollectorTest, EachRecordIsOneCollectorLineInALaterFrameThatParsesWhateve
     user.UserId = "42"; user.Level = 7; user.IpV4Address = "10.0.0.1"
     telemetry:SendSplunkLoginRecord(1, 'say="hi"\\ ok' .. "\1\n\31\xff")
     telemetry:SendSplunkDownload(3))");
-  EXPECT_TRUE(Sent(kCollector).empty());
-  Step();
+  ASSERT_TRUE(WaitFor(kCollectorPath, 2));
 
-  const auto sent = Sent(kCollector);
-  ASSERT_EQ(sent.size(), 2);
-  EXPECT_EQ(sent[0].method, "POST");
-  EXPECT_THAT(*sent[0].headers, ElementsAre(Pair("Authorization", "Splunk " + std::string(kCollectorToken)),
-                                            Pair("Content-Type", "application/json")));
+  for (const Received& request : Arrived(kCollectorPath)) {
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(HeaderOf(request, "Authorization"), "Splunk " + std::string(kCollectorToken));
+    EXPECT_EQ(HeaderOf(request, "Content-Type"), "application/json");
+  }
   const std::string envelope = ",code=Nimb,launch_ts=0102_030405,index=client,source=http:client," +
                                CS_DeviceInfo::Instance().SplunkStaticInfo() +
                                ",id=42,lv=7,uuid=" + engine::Slot<engine::DeviceFacts>().id +
@@ -41,6 +38,10 @@ TEST_F(CollectorTest, EachRecordIsOneCollectorLineInALaterFrameThatParsesWhateve
                            {"event", "eid=1,dt=" + dt + ",say=\"hi\"\\ ok\1\n\37\uFFFD" + envelope + "10000"}}));
   EXPECT_EQ(lines[1].at("event"), "eid=3,dt=" + dt + "," + envelope + "10001") << "an empty text leaves two commas";
   EXPECT_EQ(lines[0].begin().key(), "sourcetype");
+
+  Telemetry().SendSplunkDownload(3, "last=1");
+  Quit();
+  EXPECT_EQ(Arrived(kCollectorPath).size(), 2) << "a record of the last frame would leave in the next";
 }
 
 TEST_F(CollectorTest, RecordNumbersStartAgainBelowTheLimitAndEachOutputCountsItsOwn) {
@@ -51,16 +52,14 @@ TEST_F(CollectorTest, RecordNumbersStartAgainBelowTheLimitAndEachOutputCountsIts
     telemetry:SendSplunkLoginRecord(1, "")
     telemetry:SendSplunkLoginRecord(1, "")
     telemetry:SendSplunkLoginRecord(1, ""))");
-  Step();
-  std::vector<std::string> collector;
-  for (const auto& line : CollectorLines()) {
-    const std::string event = line.at("event");
-    collector.push_back(event.substr(event.rfind("cnt=") + 4));
-  }
-  EXPECT_THAT(collector, ElementsAre("2147473646", "10000", "10001"));
+  ASSERT_TRUE(WaitFor(kCollectorPath, 3));
+  ASSERT_TRUE(WaitFor(kLoggingPath, 3));
+  std::vector<int64_t> collector;
+  for (const auto& line : CollectorLines()) collector.push_back(RecordNumber(line.at("event")));
+  EXPECT_THAT(collector, ElementsAre(10000, 10001, 2147473646));
   std::vector<std::string> cloud;
   for (const auto& entry : Entries()) cloud.push_back(entry.at("cnt"));
-  EXPECT_THAT(cloud, ElementsAre("2147473646", "10000", "10001"));
+  EXPECT_THAT(cloud, ElementsAre("10000", "10001", "2147473646"));
 }
 
 TEST_F(CollectorTest, KeyValueTextBecomesJsonMembers) {
@@ -84,29 +83,34 @@ TEST_F(CollectorTest, LaunchRecordsCarryTheStepAndExceptionsStopAfterTheLimit) {
     telemetry:SendSplunkLaunchRecord(6, 2, "")
     CS.Engine.Preferences.SetInt("user_current_login_time", 1700000000)
     telemetry:SendSplunkLaunchRecord(5, 1, "msg=tovik_mgr_onstart")
-    for i = 1, 302 do telemetry:SendSplunkException("oops " .. i) end
-    expect(telemetry._exceptionCount, 302))");
-  Step();
+    telemetry:SendSplunkException("oops"))");
+  ASSERT_TRUE(WaitFor(kCollectorPath, 3));
   const auto lines = CollectorLines();
-  ASSERT_EQ(lines.size(), 2 + 301);
   EXPECT_EQ(lines[0].at("sourcetype"), "launch");
-  EXPECT_THAT(lines[0].at("event").get<std::string>(), testing::HasSubstr(",step=2,last_login=0,login_type=1,code="));
+  EXPECT_THAT(
+      lines[0].at("event").get<std::string>(),
+      HasSubstr(",dt=" + engine::Time::LocalNow().ToString("HH:mm:ss") + ",step=2,last_login=0,login_type=1,code="));
   EXPECT_THAT(lines[1].at("event").get<std::string>(),
-              testing::HasSubstr(",step=1,last_login=1700000000,login_type=1,msg=tovik_mgr_onstart,code="));
+              HasSubstr(",step=1,last_login=1700000000,login_type=1,msg=tovik_mgr_onstart,code="));
   EXPECT_EQ(lines[2].at("sourcetype"), "exception");
-  EXPECT_THAT(lines.back().at("event").get<std::string>(), testing::StartsWith("eid=1,dt="));
-  EXPECT_THAT(lines.back().at("event").get<std::string>(), testing::HasSubstr(",msg=oops 301,"));
+  EXPECT_THAT(lines[2].at("event").get<std::string>(), HasSubstr(",msg=oops,code="));
+
+  // Each record sent takes a number.
+  Lua(R"(
+    for i = 2, 302 do telemetry:SendSplunkException("oops " .. i) end
+    expect({telemetry._exceptionCount, telemetry._reporterSplunk._logCounter}, {302, 10000 + 2 + 301}))");
 }
 
 TEST_F(CollectorTest, WithoutAnAddressNothingLeaves) {
   settings.texts.erase("SPLUNK_POST_URL");
   settings.texts.erase("BIGQUERY_TOKEN_URL");
   Restart();
-  Capture();
+  PumpTheQueue();
   Lua("CS.Pavex.Report.SplunkManager.Instance:SendSplunkPurchase(1001, 'sku=coins')");
-  Step();
-  EXPECT_TRUE(requests.empty());
+  Step(5);
+  EXPECT_TRUE(server.received().empty());
   EXPECT_EQ(BigQueryTokenHolder::Instance().GetCachedLogs().size(), 1);
+  EXPECT_FALSE(BigQueryTokenHolder::Instance().isRequestingToken());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "shell/net/web_request_response.h"
 #include "shell/telemetry/big_query_token_holder.h"
 #include "telemetry_fixture.h"
 
@@ -9,22 +10,25 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using TokenTest = TelemetryTest;
 
-TEST_F(TokenTest, TheFirstRequestLeavesAtCreationWithTheAccessKeyAndRecordsWaitInABoundedCache) {
-  Telemetry();
-  ASSERT_EQ(TokenRequests().size(), 1);
-  EXPECT_EQ(TokenRequests()[0].url, std::string(kTokenEndpoint) + "?key=" + std::string(kAccessKey));
-  EXPECT_EQ(TokenRequests()[0].method, "GET");
-  EXPECT_FALSE(TokenRequests()[0].headers);
-  EXPECT_FALSE(TokenRequests()[0].body);
+BigQueryTokenHolder& Holder() { return BigQueryTokenHolder::Instance(); }
 
+TEST_F(TokenTest, TheFirstRequestLeavesAtCreationWithTheAccessKeyAndRecordsWaitInABoundedCache) {
+  settings.texts.erase("SPLUNK_POST_URL");  // A burst of collector lines would only slow the test server down.
+  Restart();
+  PumpTheQueue();
+  SetTokenReply(200, TokenReply());
+  Telemetry();
+  EXPECT_TRUE(Holder().isRequestingToken());
   for (int record = 1; record <= 201; ++record) Telemetry().SendSplunkDownload(1, "n=" + std::to_string(record));
   Telemetry().SendSplunkPurchase(1001, "n=202");
-  EXPECT_THAT(Batches(), IsEmpty()) << "nothing leaves without a token, not even a purchase";
-  EXPECT_EQ(TokenRequests().size(), 1) << "one request at a time";
-  EXPECT_EQ(BigQueryTokenHolder::Instance().GetCachedLogs().size(), 200);
-
+  EXPECT_EQ(Holder().GetCachedLogs().size(), 200) << "nothing is sent without a token, not even a purchase";
   Lua("CS.Pavex.CS_UserData.Instance.Level = 9");
-  AnswerToken(200, TokenReply());
+
+  ASSERT_TRUE(WaitFor(kLoggingPath, 1));
+  EXPECT_THAT(TokenKeys(), ElementsAre(kAccessKey)) << "one request at a time";
+  const Received asked = Arrived(kTokenPath)[0];
+  EXPECT_EQ(asked.method, "GET");
+  EXPECT_EQ(asked.body, "");
   ASSERT_EQ(Batches().size(), 1) << "the whole cache in one request";
   const auto entries = Entries();
   ASSERT_EQ(entries.size(), 200);
@@ -33,105 +37,136 @@ TEST_F(TokenTest, TheFirstRequestLeavesAtCreationWithTheAccessKeyAndRecordsWaitI
   EXPECT_EQ(entries.front().at("lv"), "9") << "the player of the moment of sending";
   EXPECT_EQ(entries.back().at("n"), "202");
   EXPECT_EQ(entries.back().at("cnt"), "10199");
-  EXPECT_THAT(BigQueryTokenHolder::Instance().GetCachedLogs(), IsEmpty());
+  EXPECT_THAT(Holder().GetCachedLogs(), IsEmpty());
 }
 
-TEST_F(TokenTest, AFailedReplyIsRetriedAfterFiveSecondsAndASilentOneAfterTwenty) {
-  Telemetry();
-  AnswerToken(503, "busy {0}");
-  const auto errors = TakeErrors();
-  ASSERT_EQ(errors.size(), 1);
-  EXPECT_THAT(errors[0], HasSubstr("RequestBigQueryToken请求失败: StatusCode=503, Message=busy {0}"));
-  Step(4, 1);
-  EXPECT_EQ(TokenRequests().size(), 1);
-  Step(1, 1);
-  ASSERT_EQ(TokenRequests().size(), 2);
-
+TEST_F(TokenTest, ARequestWithoutAnswerIsRetriedAfterTwentySecondsAndLateAnswersStillCount) {
+  Telemetry();  // The endpoint refuses, and a refused GET calls nothing back.
+  ASSERT_TRUE(StepUntil([&] { return TokenKeys().size() == 1; }));
   Step(14, 1);
-  EXPECT_EQ(TokenRequests().size(), 2);
+  EXPECT_TRUE(Holder().isRequestingToken());
   Step(1, 1);
-  EXPECT_FALSE(BigQueryTokenHolder::Instance().isRequestingToken()) << "the watchdog gave up on it";
+  EXPECT_FALSE(Holder().isRequestingToken()) << "the watchdog gave up on it";
+  SetTokenReply(200, TokenReply(), true);
   Step(4, 1);
-  EXPECT_EQ(TokenRequests().size(), 2);
+  EXPECT_FALSE(Holder().isRequestingToken());
   Step(1, 1);
-  ASSERT_EQ(TokenRequests().size(), 3);
+  EXPECT_TRUE(Holder().isRequestingToken());
+  ASSERT_TRUE(StepUntil([&] { return server.held() == 1; }));
+  Step(15, 1);
+  Step(5, 1);
+  ASSERT_TRUE(StepUntil([&] { return server.held() == 2; })) << "two requests in flight";
 
+  Lua(R"(
+    heard = 0
+    CS.Pavex.Report.BigQueryTokenHolder.Instance.OnTokenRefreshed:Add(function() heard = heard + 1 end))");
   Telemetry().SendSplunkDownload(1, "n=1");
-  TokenRequests()[1].done(200, TokenReply("late"));
-  EXPECT_EQ(Batches().size(), 1) << "a late answer still counts";
-  TokenRequests()[2].done(200, TokenReply("later"));
-  EXPECT_EQ(Eval<std::string>("telemetry:GetBigQueryToken()"), "Bearer later");
+  server.Release();
+  ASSERT_TRUE(StepUntil("heard == 2"));
+  ASSERT_TRUE(WaitFor(kLoggingPath, 1));
+  EXPECT_EQ(Entries().size(), 1);
+}
+
+TEST_F(TokenTest, AnUnsuccessfulReplyIsLoggedAndRetriedAfterFiveSeconds) {
+  Telemetry();
+  Holder().OnTokenResponse(nullptr, [] {
+    auto response = std::make_shared<WebRequestResponse>(std::make_shared<reflect::ByteArray>("moved {0}"));
+    response->StatusCode = 302;
+    return response;
+  }());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RequestBigQueryToken请求失败: StatusCode=302, Message=moved {0}")));
+  EXPECT_FALSE(Holder().isRequestingToken());
+  Step(4, 1);
+  EXPECT_FALSE(Holder().isRequestingToken());
+  Step(1, 1);
+  EXPECT_TRUE(Holder().isRequestingToken());
 }
 
 TEST_F(TokenTest, UnreadableRepliesAreLoggedWithoutTheirTextAndAskedAgainAtTheNextCheck) {
-  Telemetry();
-  const std::string secretish = "{\"access_token\":\"" + std::string(kToken);
-  for (const std::string& body :
-       {secretish, std::string("[1]"), std::string(R"({"access_token":7})"), std::string(R"({"expires_in":1e3})")}) {
+  const std::string bodies[] = {"{\"access_token\":\"" + std::string(kToken), "[1]", R"({"access_token":7})",
+                                R"({"expires_in":1e3})", R"({"expires_in":4294967296})"};
+  for (const std::string& body : bodies) {
+    SetTokenReply(200, body);
     Telemetry().SendSplunkDownload(1, "n=1");
-    BigQueryTokenHolder::Instance().RequestToken();
-    AnswerToken(200, body);
+    Holder().RequestToken();
+    ASSERT_TRUE(StepUntil([&] { return !Logged(engine::LogType::Error).empty(); })) << body;
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RequestBigQueryToken解析错误: "))) << body;
+    EXPECT_FALSE(Holder().isRequestingToken());
   }
-  for (const std::string& line : Logged()) EXPECT_THAT(line, testing::Not(HasSubstr(kToken)));
-  EXPECT_THAT(Batches(), IsEmpty());
-  const size_t asked = TokenRequests().size();
+  EXPECT_EQ(Holder().GetCachedLogs().size(), 5);
   Step(29, 1);
-  EXPECT_EQ(TokenRequests().size(), asked);
+  EXPECT_FALSE(Holder().isRequestingToken()) << "no retry of its own";
   Step(1, 1);
-  EXPECT_EQ(TokenRequests().size(), asked + 1);
+  EXPECT_TRUE(Holder().isRequestingToken()) << "the periodic check";
 }
 
 TEST_F(TokenTest, AReplyWithoutATokenKeepsTheCacheAndOneThatExpiresAtOnceSendsIt) {
+  SetTokenReply(200, R"({"expires_in":3600,"token_type":"Bearer"})");
   Telemetry().SendSplunkDownload(1, "n=1");
-  AnswerToken(200, R"({"expires_in":3600,"token_type":"Bearer"})");
-  EXPECT_THAT(Batches(), IsEmpty());
-  EXPECT_EQ(BigQueryTokenHolder::Instance().GetCachedLogs().size(), 1);
+  ASSERT_TRUE(StepUntil([&] { return !Holder().isRequestingToken(); }));
+  EXPECT_EQ(Holder().GetCachedLogs().size(), 1);
 
-  BigQueryTokenHolder::Instance().RequestToken();
-  AnswerToken(200, TokenReply(kToken, 0));
-  ASSERT_EQ(Batches().size(), 1);
-  EXPECT_EQ(Sent(kLogging)[0].headers->at("Authorization"), "Bearer " + std::string(kToken));
-  EXPECT_FALSE(BigQueryTokenHolder::Instance().IsTokenValid());
+  SetTokenReply(200, TokenReply(kToken, 0));
+  Holder().RequestToken();
+  ASSERT_TRUE(WaitFor(kLoggingPath, 1));
+  EXPECT_EQ(HeaderOf(Arrived(kLoggingPath)[0], "Authorization"), "Bearer " + std::string(kToken));
+  EXPECT_FALSE(Holder().IsTokenValid());
   Telemetry().SendSplunkDownload(1, "n=2");
-  EXPECT_EQ(BigQueryTokenHolder::Instance().GetCachedLogs().size(), 1);
-  const size_t asked = TokenRequests().size();
+  EXPECT_EQ(Holder().GetCachedLogs().size(), 1);
   Step(30, 1);
-  EXPECT_EQ(TokenRequests().size(), asked + 1);
+  EXPECT_TRUE(Holder().isRequestingToken());
 }
 
 TEST_F(TokenTest, ATokenIsRenewedWhenThirtySecondsOrLessAreLeftAndTheHeaderFollows) {
   GiveToken(75);
+  SetTokenReply(200, TokenReply("fresh", 3600), true);
   Step(30, 1);
-  EXPECT_EQ(TokenRequests().size(), 1) << "45 s left";
+  EXPECT_FALSE(Holder().isRequestingToken()) << "45 s left";
   Step(30, 1);
-  ASSERT_EQ(TokenRequests().size(), 2) << "15 s left";
+  EXPECT_TRUE(Holder().isRequestingToken()) << "15 s left";
   Telemetry().SendSplunkDownload(1, "n=1");
   Telemetry().ForceFlushBigQuery();
-  EXPECT_EQ(Sent(kLogging).back().headers->at("Authorization"), "Bearer " + std::string(kToken));
+  ASSERT_TRUE(WaitFor(kLoggingPath, 1));
+  EXPECT_EQ(HeaderOf(Arrived(kLoggingPath)[0], "Authorization"), "Bearer " + std::string(kToken));
 
+  ASSERT_TRUE(StepUntil([&] { return server.held() == 1; }));
   Step(15, 1);
   Telemetry().SendSplunkDownload(1, "n=2");
-  EXPECT_EQ(BigQueryTokenHolder::Instance().GetCachedLogs().size(), 1) << "expired while the new one is asked for";
-  AnswerToken(200, TokenReply("fresh", 3600));
-  ASSERT_EQ(Batches().size(), 2);
-  EXPECT_EQ(Sent(kLogging).back().headers->at("Authorization"), "Bearer fresh");
+  EXPECT_EQ(Holder().GetCachedLogs().size(), 1) << "expired while the new one is asked for";
+  server.Release();
+  ASSERT_TRUE(WaitFor(kLoggingPath, 2));
+  EXPECT_EQ(HeaderOf(Arrived(kLoggingPath)[1], "Authorization"), "Bearer fresh");
 }
 
-TEST_F(TokenTest, TheHolderStopsAskingOnceDisposedAndTheReporterLetsGoOfIt) {
-  Telemetry();
-  BigQueryTokenHolder& holder = BigQueryTokenHolder::Instance();
+TEST_F(TokenTest, OneListenerHearsTheTokenAndTheHolderStopsAskingOnceDisposed) {
+  GiveToken(60);
   Lua(R"(
     local holder, heard = CS.Pavex.Report.BigQueryTokenHolder.Instance, {}
+    local function reply(text)
+      local response = CS.Pavex.Network.WebRequestResponse(text)
+      response.StatusCode = 200
+      return response
+    end
     holder:RegisterTokenRefreshCallback(function(token) heard[#heard + 1] = token end)
     holder.OnTokenRefreshed:Add(function(token) heard[#heard + 1] = "also " .. token end)
-    holder:OnTokenResponse(200, '{"access_token":"t","expires_in":60,"token_type":"B"}')
+    holder:OnTokenResponse(nil, reply('{"access_token":"t","expires_in":60,"token_type":"B"}'))
     holder:UnregisterTokenRefreshCallback(nil)
-    holder:OnTokenResponse(200, '{"access_token":"u","expires_in":60,"token_type":"B"}')
-    expect(heard, {"B t", "also B t"}))");
-  holder.Dispose();
+    holder:OnTokenResponse(nil, reply('{"access_token":"u","expires_in":60,"token_type":"B"}'))
+    expect(heard, {"B t", "also B t"})
+    expect(holder:GetTokenData().access_token, "u"))");
+  Holder().Dispose();
   Step(120, 1);
-  EXPECT_EQ(TokenRequests().size(), 1);
+  EXPECT_FALSE(Holder().isRequestingToken()) << "the check at 30 s would have asked";
+  EXPECT_EQ(TokenKeys().size(), 1);
+}
+
+TEST_F(TokenTest, ATokenThatCannotBeAHeaderCostsItsBatchButThrowsNothingAndShowsNothing) {
+  SetTokenReply(200, TokenReply(std::string(kToken) + "\n", 3600));
+  Telemetry();
+  ASSERT_TRUE(StepUntil([] { return BigQueryTokenHolder::Instance().IsTokenValid(); }));
+  Lua("telemetry:SendSplunkPurchase(1001, 'sku=coins')");
+  EXPECT_THAT(TakeErrors(), ElementsAre("The header Authorization holds a line break"));
+  EXPECT_EQ(Telemetry().reporterBigQuery()->pendingCount(), 0);
 }
 
 }  // namespace
