@@ -1,8 +1,12 @@
 #include "shell/types.h"
 
 #include "reflect/describe.h"
+#include "shell/core/describe_manager.h"
 #include "shell/debug/console_list_view.h"
+#include "shell/debug/debugger_manager.h"
+#include "shell/debug/inspector_commands.h"
 #include "shell/debug/log_console_manager.h"
+#include "shell/debug/system_information.h"
 
 namespace shell {
 namespace {
@@ -151,8 +155,60 @@ void DescribeLogConsole(reflect::Registry& types) {
       .StaticMethod("OnLogMessageReceived", &M::OnLogMessageReceived, "message, stackTrace, type");
 }
 
+void DescribeTools(reflect::Registry& types) {
+  types.Static("Pavex.Debugger.SystemInformation")
+      .Doc("The device report.")
+      .StaticMethod("GetSystemInformation", &SystemInformation::GetSystemInformation);
+
+  types.Component<FpsMonitor>("Pavex.Debugger.FpsMonitor")
+      .Doc("The frame-rate and memory overlay.")
+      .Field("label", &FpsMonitor::label)
+      .Field("updateInterval", &FpsMonitor::updateInterval)
+      .Property("fps", [](const FpsMonitor& self) { return self.fps; })
+      .Property("extraInfo", &FpsMonitor::extraInfo, &FpsMonitor::SetExtraInfo)
+      .Method("EnableMonitor", &FpsMonitor::EnableMonitor)
+      .Method("DisableMonitor", &FpsMonitor::DisableMonitor);
+
+  types.Component<RemoteInspector>("Pavex.Debugger.RemoteInspector")
+      .Doc(
+          "The server that a browser inspects the app through. See the settings DEBUG_INSPECTOR_HOST, "
+          "DEBUG_INSPECTOR_PORT and DEBUG_INSPECTOR_PASSWORD.")
+      .Field("port", &RemoteInspector::port)
+      .Property("connectAddress", &RemoteInspector::connectAddress)
+      .Property("isRunning", &RemoteInspector::isRunning)
+      .Method("Run", &RemoteInspector::Run)
+      .Method("Stop", &RemoteInspector::Stop);
+
+  types.Static("Pavex.Debugger.CustomInspectorCommands")
+      .Doc("The shell's commands of the remote inspector, category \"Halvane\".")
+      .StaticMethod("RunLuaCode", &CustomInspectorCommands::RunLuaCode, "luaCode")
+      .Doc("Alias \"cc_1\".")
+      .StaticMethod("PrintSysInfo", &CustomInspectorCommands::PrintSysInfo)
+      .Doc("Alias \"cc_2\".");
+
+  using D = DebuggerManager;
+  DescribeManager<D>(types, "Pavex.Debugger.DebuggerManager", "Switches the debug tools on by the stored flags.")
+      .StaticProperty("DebugEnabled", &D::DebugEnabled, &D::SetDebugEnabled)
+      .Field("runInEditor", &D::runInEditor)
+      .Field("showGUI", &D::showGUI)
+      .Field("mConsoleIpAddress", &D::mConsoleIpAddress)
+      .Field("mFpsMonitor", &D::mFpsMonitor)
+      .Field("mRemoteInspector", &D::mRemoteInspector)
+      .Field("mLogConsoleManager", &D::mLogConsoleManager)
+      .Method("Update", &D::Update)
+      .Method("Enable", &D::Enable)
+      .Method("Disable", &D::Disable)
+      .Method("OpenLogConsole", &D::OpenLogConsole)
+      .Method("CloseLogConsole", &D::CloseLogConsole)
+      .Method("ToggleLogConsole", &D::ToggleLogConsole, "isEnable")
+      .Method("ShowConfigMsg", &D::ShowConfigMsg, "msg");
+}
+
 }  // namespace
 
-void DescribeDebug(reflect::Registry& types) { DescribeLogConsole(types); }
+void DescribeDebug(reflect::Registry& types) {
+  DescribeLogConsole(types);
+  DescribeTools(types);
+}
 
 }  // namespace shell

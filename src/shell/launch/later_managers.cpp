@@ -1,10 +1,11 @@
 #include "shell/launch/later_managers.h"
 
 #include "shell/core/device_info.h"
+#include "shell/debug/debugger_manager.h"
 
 namespace shell::later {
 
-void StartDebuggerManager() {}
+void StartDebuggerManager() { DebuggerManager::Instance().Startup(); }
 
 void StartMobileGameKits() {}
 
