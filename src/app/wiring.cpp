@@ -33,6 +33,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeFacade);
   types.Include(shell::DescribeLaunch);
   types.Include(shell::DescribeDebug);
+  types.Include(shell::DescribeServerChooser);
 }
 
 void WirePlayer() {

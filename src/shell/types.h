@@ -21,6 +21,7 @@ void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
 void DescribeLaunch(reflect::Registry& types);
 void DescribeDebug(reflect::Registry& types);
+void DescribeServerChooser(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
 void LocateFacade();
