@@ -36,6 +36,8 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeLaunch);
   types.Include(shell::DescribeServices);
   types.Include(shell::DescribeAds);
+  types.Include(shell::DescribeDebug);
+  types.Include(shell::DescribeServerChooser);
 }
 
 void WirePlayer() {

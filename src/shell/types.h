@@ -25,6 +25,8 @@ void DescribeSamsungStore(reflect::Registry& types);
 void DescribeLaunch(reflect::Registry& types);
 void DescribeServices(reflect::Registry& types);
 void DescribeAds(reflect::Registry& types);
+void DescribeDebug(reflect::Registry& types);
+void DescribeServerChooser(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
 void LocateFacade();

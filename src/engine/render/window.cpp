@@ -6,7 +6,9 @@
 
 #include "base/error.h"
 #include "engine/input/mouse.h"
+#include "engine/input/text_entry.h"
 #include "engine/render/renderer.h"
+#include "engine/system/clipboard.h"
 #include "engine/system/device.h"
 #include "engine/system/player.h"
 
@@ -65,6 +67,10 @@ Window::~Window() {
 }
 
 void Window::PumpEvents() {
+  if (const std::string& copied = Clipboard::text(); copied != _copied) {
+    _copied = copied;
+    SDL_SetClipboardText(copied.c_str());
+  }
   Player& player = Player::Current();
   Mouse& mouse = Slot<Mouse>();
   SDL_Event event;
@@ -78,6 +84,11 @@ void Window::PumpEvents() {
         mouse.SetButton(MouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_MOUSEWHEEL: mouse.Scroll({event.wheel.preciseX, event.wheel.preciseY}); break;
+      case SDL_TEXTINPUT: Slot<TextEntry>().Type(event.text.text); break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) Slot<TextEntry>().Erase();
+        if (event.key.keysym.sym == SDLK_RETURN) Slot<TextEntry>().Submit();
+        break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED: player.SetFocused(true); break;

@@ -1,6 +1,6 @@
 // A resizable desktop window that shows the frames and speaks for the device: gaining and losing focus, minimising
 // and restoring, and closing reach the player as focus, pause and quit; the pointer moves the mouse; a new size
-// resizes the screen. Main thread only.
+// resizes the screen; typed text reaches the focused text input and the clipboard the desktop's. Main thread only.
 #pragma once
 
 #include <memory>
@@ -33,6 +33,7 @@ class Window {
   SDL_Renderer* _sdlRenderer = nullptr;
   std::unique_ptr<Renderer> _renderer;
   float _pixelsPerPoint = 1;
+  std::string _copied;  // The clipboard's text as the desktop last had it from here.
 };
 
 }  // namespace engine::render

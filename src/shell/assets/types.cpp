@@ -12,6 +12,8 @@
 #include "shell/assets/file_path_utils.h"
 #include "shell/assets/file_resource_web_requester.h"
 #include "shell/assets/web_asset_request.h"
+#include "shell/assets/initializer.h"
+#include "shell/assets/network_monitor.h"
 #include "shell/core/describe_manager.h"
 
 namespace shell {
@@ -146,6 +148,23 @@ void DescribeAssetManager(reflect::Registry& types) {
       .Doc("An asset from a bundle, loaded in the background.");
 
   types.Component<Assets>("tarvel.Assets").Doc("Runs the asset manager's step in every frame.");
+
+  types.Enum<VerifyBy>("tarvel.VerifyBy", {{"Size", VerifyBy::Size}, {"CRC", VerifyBy::CRC}});
+  types.Component<Initializer>("tarvel.Initializer")
+      .Doc("Hands its settings to the asset manager when its scene starts.")
+      .Field("splash", &Initializer::splash)
+      .Field("loggable", &Initializer::loggable)
+      .Field("verifyBy", &Initializer::verifyBy)
+      .Field("downloadURL", &Initializer::downloadURL)
+      .Field("development", &Initializer::development)
+      .Field("dontDestroyOnLoad", &Initializer::dontDestroyOnLoad)
+      .Field("launchScene", &Initializer::launchScene)
+      .Field("searchPaths", &Initializer::searchPaths)
+      .Field("patches4Init", &Initializer::patches4Init)
+      .Field("updateAll", &Initializer::updateAll);
+  types.Component<NetworkMonitor>("tarvel.NetworkMonitor")
+      .Doc("Calls back when the network's reachability changes.")
+      .Field("sampleTime", &NetworkMonitor::sampleTime);
 }
 
 void DescribeAssetsHotUpdate(reflect::Registry& types) {
