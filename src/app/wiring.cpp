@@ -28,6 +28,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeLuaHelpers);
   types.Include(shell::DescribeNetTcp);
   types.Include(shell::DescribeUIComponents);
+  types.Include(shell::DescribeInput);
   types.Include(shell::DescribeLaunchScreen);
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
