@@ -4,6 +4,7 @@
 #include "engine/types.h"
 #include "reflect/registry.h"
 #include "shell/types.h"
+#include "shell/ui/device_input.h"
 
 namespace app {
 
@@ -41,6 +42,7 @@ void WirePlayer() {
   DescribeAllTypes();
   desktop::InstallDevice();
   shell::LocateFacade();
+  shell::ConnectDeviceInput();
 }
 
 }  // namespace app

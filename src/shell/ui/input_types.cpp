@@ -1,11 +1,41 @@
 #include "reflect/describe.h"
 #include "shell/types.h"
+#include "shell/ui/device_input.h"
 #include "shell/ui/drag_drop_trigger.h"
 #include "shell/ui/long_press_button.h"
 
 namespace shell {
 
 void DescribeInput(reflect::Registry& types) {
+  types.Component<DeviceInput>("Pavex.UI.DeviceInput")
+      .Doc("Keyboard and gamepad buttons for scripts, and a pointer that the gamepad drives; on the event system.")
+      .StaticMethod("Initialize", &DeviceInput::Initialize, "eventSystemObject")
+      .Doc("Adds it to the object, or enables it there again.")
+      .StaticMethod("Shutdown", &DeviceInput::Shutdown)
+      .Doc("Cancels what is held, tells the subscribers, drops them and disables the instance.")
+      .Field("ButtonChanged", &DeviceInput::ButtonChanged)
+      .Doc("Functions of (device, control, phase).")
+      .StaticProperty("PointerPosition", &DeviceInput::PointerPosition)
+      .StaticProperty("PointerDownThisFrame", &DeviceInput::PointerDownThisFrame)
+      .StaticProperty("PointerPressed", &DeviceInput::PointerPressed)
+      .StaticProperty("PointerUpThisFrame", &DeviceInput::PointerUpThisFrame)
+      .StaticProperty("PointerCancelledThisFrame", &DeviceInput::PointerCancelledThisFrame)
+      .Property("mousePresent", [](const DeviceInput& self) { return self.mousePresent(); })
+      .Property("mousePosition", [](const DeviceInput& self) { return self.mousePosition(); })
+      .Property("mouseScrollDelta", [](const DeviceInput& self) { return self.mouseScrollDelta(); })
+      .Property("touchCount", [](const DeviceInput& self) { return self.touchCount(); })
+      .Method(
+          "GetMouseButton", [](const DeviceInput& self, int button) { return self.GetMouseButton(button); }, "button")
+      .Method(
+          "GetMouseButtonDown", [](const DeviceInput& self, int button) { return self.GetMouseButtonDown(button); },
+          "button")
+      .Method(
+          "GetMouseButtonUp", [](const DeviceInput& self, int button) { return self.GetMouseButtonUp(button); },
+          "button")
+      .Field("IsControlling", &DeviceInput::IsControlling)
+      .Field("Position", &DeviceInput::Position)
+      .Field("IsPressed", &DeviceInput::IsPressed);
+
   types.Component<DragDropTrigger>("Pavex.UI.DragDropTrigger")
       .Doc("Passes drag and drop, and enter and exit during a drag, to script functions.")
       .Field("OnPointerEnterHandler", &DragDropTrigger::OnPointerEnterHandler)
