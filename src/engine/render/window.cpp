@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "engine/input/mouse.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_input.h"
 #include "engine/system/device.h"
 #include "engine/system/player.h"
 
@@ -52,10 +53,12 @@ Window::Window(const std::string& title) {
     Fail("The window cannot be drawn in");
   }
   _renderer = std::make_unique<Renderer>(_sdlRenderer);
+  _input = std::make_unique<SdlInput>();
   TakeSize();
 }
 
 Window::~Window() {
+  _input.reset();
   _renderer.reset();
   SDL_DestroyRenderer(_sdlRenderer);
   SDL_DestroyWindow(_window);
@@ -69,6 +72,7 @@ void Window::PumpEvents() {
   Mouse& mouse = Slot<Mouse>();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (_input->Handle(event)) continue;
     switch (event.type) {
       case SDL_QUIT: player.RequestQuit(); break;
       case SDL_MOUSEMOTION: mouse.MoveTo(ToScreen(event.motion.x, event.motion.y)); break;
