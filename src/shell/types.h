@@ -17,6 +17,7 @@ void DescribeScripting(reflect::Registry& types);
 void DescribeLuaHelpers(reflect::Registry& types);
 void DescribeNetTcp(reflect::Registry& types);
 void DescribeUIComponents(reflect::Registry& types);
+void DescribeInput(reflect::Registry& types);
 void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
 void DescribeFacadePurchases(reflect::Registry& types);

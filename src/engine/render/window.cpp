@@ -9,6 +9,7 @@
 #include "engine/input/text_entry.h"
 #include "engine/render/renderer.h"
 #include "engine/system/clipboard.h"
+#include "engine/render/sdl_input.h"
 #include "engine/system/device.h"
 #include "engine/system/player.h"
 
@@ -54,10 +55,12 @@ Window::Window(const std::string& title) {
     Fail("The window cannot be drawn in");
   }
   _renderer = std::make_unique<Renderer>(_sdlRenderer);
+  _input = std::make_unique<SdlInput>();
   TakeSize();
 }
 
 Window::~Window() {
+  _input.reset();
   _renderer.reset();
   SDL_DestroyRenderer(_sdlRenderer);
   SDL_DestroyWindow(_window);
@@ -75,6 +78,7 @@ void Window::PumpEvents() {
   Mouse& mouse = Slot<Mouse>();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (_input->Handle(event)) continue;
     switch (event.type) {
       case SDL_QUIT: player.RequestQuit(); break;
       case SDL_MOUSEMOTION: mouse.MoveTo(ToScreen(event.motion.x, event.motion.y)); break;
