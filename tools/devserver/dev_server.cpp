@@ -53,10 +53,15 @@ DevServer::DevServer(ServerOptions options)
               : _http->bind_to_port("127.0.0.1", _options.httpPort) ? _options.httpPort
                                                                     : -1;
   if (_httpPort <= 0) throw base::Error(base::Format("cannot listen on 127.0.0.1:{0} for HTTP", _options.httpPort));
-  _listener = std::thread([this] { _http->listen_after_bind(); });
+  _listener = std::thread([this] {
+    _http->listen_after_bind();
+    _listened = true;
+  });
 }
 
 DevServer::~DevServer() {
+  // A stop that came before the listening began would be lost, and the listener would wait for ever.
+  while (!_http->is_running() && !_listened) std::this_thread::yield();
   _http->stop();
   _listener.join();
 }

@@ -3,6 +3,7 @@
 // 127.0.0.1 only and runs on threads of its own from construction until destruction.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -55,6 +56,7 @@ class DevServer {
   std::unique_ptr<httplib::Server> _http;
   int _httpPort = 0;
   std::unique_ptr<FrameServer> _frames;
+  std::atomic<bool> _listened = false;  // The listener has returned.
   std::thread _listener;
 };
 
