@@ -18,6 +18,7 @@
 #include "engine/scene/geometry.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
+#include "platform/push_messages.h"
 #include "platform/share_sheet.h"
 #include "shell/core/facade_core.h"
 #include "shell/core/singleton.h"
@@ -26,12 +27,16 @@
 
 namespace shell {
 
+class CSDeeplinkManager;
+
 class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, public FacadeCore {
  public:
   using AdidCallback = base::Callback<void(const std::string&)>;
   using AttributionCallback = base::Callback<void(const std::optional<platform::AttributionRecord>&)>;
   using ShareCallback = base::Callback<void(int result, const std::string& target)>;
   using AudioChangedCallback = base::Callback<void(bool deviceWasChanged)>;
+  using PushMessageCallback = base::Callback<void(const platform::PushMessage& message)>;
+  using PushTokenCallback = base::Callback<void(const std::string& token)>;
 
   // The state of the class rather than of the instance. It is a slot.
   struct Statics {
@@ -51,6 +56,7 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void Dispose() override;
 
   ISDKManager& PlatformSDKManager() const { return *_sdkManager; }
+  CSDeeplinkManager& DeeplinkSDK();
 
   // Core services.
   std::string GetAdid() override;
@@ -117,9 +123,14 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void GetGoogleAdId(AdidCallback onDeviceIdsRead);
   std::string GetIdfa() { return statics()._idfa; }
 
-  // Analytics and push messages. The analytics events are dropped until the service is ready.
+  // Analytics and push messages. The analytics events are dropped until the service is ready; the push intake keeps
+  // the token, the callbacks and the window in which a data message's payload is stored.
   void RegisterFCMListener();
   void UnRegisterFCMListener();
+  std::string FCMToken();
+  void SetOnReceivedFCM(PushMessageCallback callback);
+  void SetOnFCMToken(PushTokenCallback callback);
+  static void OnMessageReceived(const platform::PushMessage& message);
   void FirebaseLogLogin();
   void FirebaseLogSignUpFb();
 
@@ -144,6 +155,10 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void ClearActiveParticles();
   // In pixels; 0 without a soft keyboard, and whenever the Java side fails.
   int GetKeyBoardHeight();
+  // Screenshots are reported by a message to the named object and method.
+  void StartListenScreenShot(const std::optional<std::string>& gameObjectName,
+                             const std::optional<std::string>& methodName);
+  void StopListenScreenShot();
 
   // Camera capture and sound devices.
   std::shared_ptr<engine::Texture> CaptureCamera(engine::Camera& camera, engine::Vector2 size, engine::Rect rect);
@@ -157,6 +172,7 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void ShareUrl(const std::string& url);
   void ShareImage(const std::string& filePath, const std::string& url, const std::string& target,
                   const std::string& text);
+  void FBShareUrl(const std::string& url);
 
   // Purchases, each handed to the purchaser as it stands.
   void AddProducts(const std::vector<std::string>& products, uint32_t productType);
@@ -181,6 +197,10 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void SendConsumeItemToUwp(const std::string& /*productid*/) {}
   void SendTokenToUWP(const std::string& /*token*/, const std::string& /*userid*/, const std::string& /*tokentts*/,
                       const AdidCallback& /*callback*/) {}
+
+ protected:
+  // The push intake's window follows the app's pauses.
+  void OnPause(bool paused) override;
 
  private:
   // The start-up's steps that belong to other managers.
