@@ -24,6 +24,7 @@
 #include "shell/core/facade_core.h"
 #include "shell/core/singleton.h"
 #include "shell/facade/isdk_manager.h"
+#include "shell/store/ihalvane_purchase.h"
 
 namespace shell {
 
@@ -174,6 +175,19 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
                   const std::string& text);
   void FBShareUrl(const std::string& url);
 
+  // Purchases, each handed to the purchaser as it stands.
+  void AddProducts(const std::vector<std::string>& products, uint32_t productType);
+  void InitializeStoreIAP(PayCallback payCallback);
+  void Buy(const std::string& product, const std::string& productId);
+  void ConfirmPendingPurchase(const std::string& productId);
+  void QueryAllPendingPurchase();
+  void ConfirmAllPendingPurchase();
+  std::optional<std::string> GetLocalizedPriceById(const std::string& productId);
+  float GetLocalizedPriceNumById(const std::string& productId);
+  std::optional<ProductMetadata> GetLocalizedProductInfoById(const std::string& productId);
+  std::optional<std::string> GetIsoCurrencyCodeById(const std::string& productId);
+  void InitPurchaserGUID(const std::string& guid);
+
   // Members that this build keeps without effect.
   void GetIdfaCallback(const AdidCallback& /*callback*/) {}
   void RestorePurchases() {}
@@ -208,6 +222,7 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void GetGoogleInstallReferrer() {}
 
   std::shared_ptr<ISDKManager> _sdkManager;
+  std::shared_ptr<IHalvanePurchase> _purchaser;
   bool _audioChangedRegister = false;
   AudioChangedCallback _audioChangedCallBack;
   base::Event<bool>::Listener _audioListener;
