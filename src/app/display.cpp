@@ -1,5 +1,7 @@
 #include "app/display.h"
 
+#include <cstdio>
+
 #include "base/files.h"
 #include "engine/render/drawing.h"
 #include "engine/system/log.h"
@@ -15,7 +17,8 @@ void OpenDisplay(const Options& options) {
 void SaveScreenshot(const base::Path& file) {
   const std::string png = engine::Slot<engine::Drawing>().Capture()->EncodePng();
   base::ReplaceFile(file, png);
-  engine::Log::Info("Saved the last frame to " + file.string());
+  // Past the game's log filter: whoever asked for the picture is told where it is.
+  std::fprintf(stderr, "Saved the last frame to %s\n", file.c_str());
 }
 
 }  // namespace app

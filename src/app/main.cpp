@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/display.h"
+#include "app/first_scene.h"
 #include "app/frame_loop.h"
 #include "app/options.h"
 #include "app/wiring.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     engine::Player player({.packaged = options->app, .data = options->data}, LoadSettings(options->app));
     app::WirePlayer();
     app::OpenDisplay(*options);
+    app::LoadFirstScene();
     app::RunFrames(player, *options);
     if (options->screenshot) app::SaveScreenshot(*options->screenshot);
     return 0;

@@ -31,6 +31,7 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeLaunchScreen);
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
+  types.Include(shell::DescribeLaunch);
 }
 
 void WirePlayer() {

@@ -19,6 +19,7 @@ void DescribeNetTcp(reflect::Registry& types);
 void DescribeUIComponents(reflect::Registry& types);
 void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
+void DescribeLaunch(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
 void LocateFacade();

@@ -19,7 +19,7 @@ class LoopbackCollector {
 
   std::string url() const { return _server.Url(kPath); }
 
-  // The "event" texts of the records of this source type, in the order of arrival.
+  // The "event" texts of the records of this source type, in the order in which they were sent.
   std::vector<std::string> Events(std::string_view sourceType) const;
 
  private:

@@ -6,8 +6,8 @@
 #include "engine/system/player.h"
 #include "shell/assets/assets.h"
 #include "shell/assets/bundle_crc_list.h"
-#include "shell/assets/download_report.h"
 #include "shell/core/logger.h"
+#include "shell/telemetry/splunk_manager.h"
 
 namespace shell {
 namespace {
@@ -156,7 +156,7 @@ bool FilePathUtils::SaveDownloadedFile(const std::string& fileName, const std::s
     const std::string destPath = destination->string();
     Logger::LogError("SaveDownloadedFile failed! cachePath=" + cachePath + ", destPath=" + destPath +
                      " with err: " + error.what());
-    ReportDownload(
+    SplunkManager::Instance().SendSplunkDownload(
         3, "type=error, status=CleanTmpFile,file=" + fileName + ",destPath=" + destPath + ",err=" + error.what());
     return false;
   }

@@ -6,8 +6,8 @@
 #include "engine/http/request.h"
 #include "engine/system/slots.h"
 #include "shell/assets/crc_utils.h"
-#include "shell/assets/download_report.h"
 #include "shell/core/logger.h"
+#include "shell/telemetry/splunk_manager.h"
 
 namespace shell {
 namespace {
@@ -127,15 +127,17 @@ void FileResourceWebRequester::OnDownloadComplete() {
         _success = true;
       } else {
         RemoveFile(cachePath);
-        ReportLaunch(6, 10,
-                     base::Format("status=CrcCheckFail,file={0},curr_crc={1},remote_crc={2},fileRealCrc{3}",
-                                  FileName.value_or(""), 0, CRC, fileCrc));
+        SplunkManager::Instance().SendSplunkLaunchRecord(
+            6, 10,
+            base::Format("status=CrcCheckFail,file={0},curr_crc={1},remote_crc={2},fileRealCrc{3}",
+                         FileName.value_or(""), 0, CRC, fileCrc));
         _success = false;
         _status = "crc_check_fail";
         Retry();
       }
     } catch (const std::exception& error) {
-      ReportDownload(3, "type=error, status=OnDownloadComplete,file=" + cachePath + ",err=" + error.what());
+      SplunkManager::Instance().SendSplunkDownload(
+          3, "type=error, status=OnDownloadComplete,file=" + cachePath + ",err=" + error.what());
       RemoveFile(cachePath);
       _status = error.what();
       Retry();
@@ -195,7 +197,8 @@ void FileResourceWebRequester::CloseFile(bool flush) {
 }
 
 void FileResourceWebRequester::ReportFileError(std::string_view step, const std::string& message) const {
-  ReportDownload(3, "type=error, status=" + std::string(step) + ",file=" + CachePath.value_or("") + ",err=" + message);
+  SplunkManager::Instance().SendSplunkDownload(
+      3, "type=error, status=" + std::string(step) + ",file=" + CachePath.value_or("") + ",err=" + message);
 }
 
 }  // namespace shell
