@@ -26,9 +26,9 @@ int Count(std::string_view text, std::string_view part) {
   return count;
 }
 
-class LaunchFaultTest : public testing::Test, protected support::ServedSample {};
+class SampleLaunchFaultTest : public testing::Test, protected support::ServedSample {};
 
-TEST_F(LaunchFaultTest, ACorruptBundleIsFetchedAgainUntilItIsGood) {
+TEST_F(SampleLaunchFaultTest, ACorruptBundleIsFetchedAgainUntilItIsGood) {
   Pack();
   Serve({"--corrupt", kGame, "--fault-times", "1"});
   std::string output;
@@ -38,7 +38,7 @@ TEST_F(LaunchFaultTest, ACorruptBundleIsFetchedAgainUntilItIsGood) {
   EXPECT_THAT(Records("download", "type=fail"), IsEmpty());
 }
 
-TEST_F(LaunchFaultTest, ABundleThatNeverArrivesStopsTheLaunchAfterSixteenTriesUntilTheServerHasIt) {
+TEST_F(SampleLaunchFaultTest, ABundleThatNeverArrivesStopsTheLaunchAfterSixteenTriesUntilTheServerHasIt) {
   Pack();
   Serve({"--fail", std::string(kGame) + "=503"});
   const std::unique_ptr<support::Process> player = Play();
@@ -47,8 +47,7 @@ TEST_F(LaunchFaultTest, ABundleThatNeverArrivesStopsTheLaunchAfterSixteenTriesUn
   player->Signal(SIGTERM);
   EXPECT_EQ(player->Wait(), 0);
   EXPECT_THAT(player->Output(), Not(HasSubstr(kStarted)));
-  EXPECT_EQ(Count(server().Output(), base::Format("fault 503 for {0}\n", kGame)), 16)
-      << "four rounds of four attempts";
+  EXPECT_EQ(Count(server().Output(), base::Format("fault 503 for {0}\n", kGame)), 16) << "four rounds of four attempts";
   EXPECT_FALSE(std::filesystem::exists(Installed("game.assetbundle")));
 
   StopServing();
@@ -57,7 +56,7 @@ TEST_F(LaunchFaultTest, ABundleThatNeverArrivesStopsTheLaunchAfterSixteenTriesUn
   EXPECT_EQ(InstalledBundles(), ServedForLoading());
 }
 
-TEST_F(LaunchFaultTest, AnErrorPageInPlaceOfTheListLeavesWhatIsInstalledAlone) {
+TEST_F(SampleLaunchFaultTest, AnErrorPageInPlaceOfTheListLeavesWhatIsInstalledAlone) {
   Put("Content/Extra/extra.txt", "first");
   AddBundle("extra.assetbundle", "Content/Extra");
   Pack();
@@ -75,7 +74,7 @@ TEST_F(LaunchFaultTest, AnErrorPageInPlaceOfTheListLeavesWhatIsInstalledAlone) {
   EXPECT_NE(InstalledBundles().at("extra.assetbundle"), base::Md5Hex(*base::ReadFile(Served("extra.assetbundle"))));
 }
 
-TEST_F(LaunchFaultTest, WithoutAServerTheLaunchStopsBeforeTheGameAndInstallsNothing) {
+TEST_F(SampleLaunchFaultTest, WithoutAServerTheLaunchStopsBeforeTheGameAndInstallsNothing) {
   Pack();
   Serve();
   StopServing();
@@ -88,7 +87,7 @@ TEST_F(LaunchFaultTest, WithoutAServerTheLaunchStopsBeforeTheGameAndInstallsNoth
   EXPECT_THAT(InstalledBundles(), IsEmpty());
 }
 
-TEST_F(LaunchFaultTest, HostilePathsInTheListReachNothingOutsideTheBundleFolder) {
+TEST_F(SampleLaunchFaultTest, HostilePathsInTheListReachNothingOutsideTheBundleFolder) {
   Pack();
   const auto expected = ServedForLoading();
   // Served where a client that squashes dot segments would ask for them, with the sizes and CRCs that the list
@@ -96,8 +95,8 @@ TEST_F(LaunchFaultTest, HostilePathsInTheListReachNothingOutsideTheBundleFolder)
   const std::string bytes = "not a bundle";
   const base::Path rooted = folder / "rooted.assetbundle";
   std::string hostile;
-  for (const std::string& name : {std::string("../escaped.assetbundle"), std::string("sub/../../up.assetbundle"),
-                                 rooted.string()}) {
+  for (const std::string& name :
+       {std::string("../escaped.assetbundle"), std::string("sub/../../up.assetbundle"), rooted.string()}) {
     hostile += base::Format("{0},0,{1},{2},1\n", name, base::Crc32(bytes), bytes.size());
   }
   for (const char* name : {"escaped.assetbundle", "up.assetbundle"}) {
@@ -112,8 +111,8 @@ TEST_F(LaunchFaultTest, HostilePathsInTheListReachNothingOutsideTheBundleFolder)
   EXPECT_EQ(InstalledBundles(), expected);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
     if (entry.path().string().starts_with((folder / "server").string())) continue;
-    EXPECT_THAT(entry.path().filename().string(), Not(testing::AnyOf("escaped.assetbundle", "up.assetbundle",
-                                                                      "rooted.assetbundle")))
+    EXPECT_THAT(entry.path().filename().string(),
+                Not(testing::AnyOf("escaped.assetbundle", "up.assetbundle", "rooted.assetbundle")))
         << entry.path();
   }
   EXPECT_EQ(Count(output, "Skipped a bundle list line whose path is unsafe"), 3);

@@ -19,7 +19,7 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
-class LaunchTest : public testing::Test, protected support::ServedSample {
+class SampleLaunchTest : public testing::Test, protected support::ServedSample {
  protected:
   // A bundle of its own with one text in it, which the game prints when it starts.
   void PutVersion(std::string_view version) {
@@ -43,7 +43,7 @@ class LaunchTest : public testing::Test, protected support::ServedSample {
   bool _versioned = false;
 };
 
-TEST_F(LaunchTest, AFirstLaunchInstallsWhatTheGameNeedsAndTheGameTalksToItsServer) {
+TEST_F(SampleLaunchTest, AFirstLaunchInstallsWhatTheGameNeedsAndTheGameTalksToItsServer) {
   Pack();
   Serve();
   // At the game's own pace: the game gives its server ten seconds of game time to say where it is.
@@ -65,7 +65,7 @@ TEST_F(LaunchTest, AFirstLaunchInstallsWhatTheGameNeedsAndTheGameTalksToItsServe
   EXPECT_EQ(Records("download", "type=succ").size(), ServedForLoading().size());
 }
 
-TEST_F(LaunchTest, ASecondLaunchDownloadsNothing) {
+TEST_F(SampleLaunchTest, ASecondLaunchDownloadsNothing) {
   Pack();
   Serve();
   ASSERT_TRUE(PlayUntil(kStarted, {{"login", "update=1"}}));
@@ -77,7 +77,7 @@ TEST_F(LaunchTest, ASecondLaunchDownloadsNothing) {
   EXPECT_THAT(Records("launch", "install_type="), ElementsAre(HasSubstr("install_type=NormalLaunch")));
 }
 
-TEST_F(LaunchTest, AChangedBundleIsTheOneFetched) {
+TEST_F(SampleLaunchTest, AChangedBundleIsTheOneFetched) {
   PutVersion("first");
   SetProbe(std::string(kPrintVersion) + "Probe.Start = PrintVersion");
   Pack();
@@ -98,7 +98,7 @@ TEST_F(LaunchTest, AChangedBundleIsTheOneFetched) {
   EXPECT_THAT(installed, testing::IsSubsetOf(now)) << "the other bundles stayed as they were";
 }
 
-TEST_F(LaunchTest, TheGameFetchesItsThemeWhenItWantsItAndKeepsIt) {
+TEST_F(SampleLaunchTest, TheGameFetchesItsThemeWhenItWantsItAndKeepsIt) {
   SetProbe(R"lua(
     local theme = "themes/theme1.assetbundle"
     local bundles, download
@@ -138,7 +138,7 @@ TEST_F(LaunchTest, TheGameFetchesItsThemeWhenItWantsItAndKeepsIt) {
   EXPECT_THAT(output, AllOf(HasSubstr("probe: theme wanted false"), HasSubstr("probe: gem shown")));
 }
 
-TEST_F(LaunchTest, ARelaunchBringsWhatTheServerChangedMeanwhileAndRestartsTheGame) {
+TEST_F(SampleLaunchTest, ARelaunchBringsWhatTheServerChangedMeanwhileAndRestartsTheGame) {
   PutVersion("first");
   const base::Path signal = folder / "relaunch-now";
   SetProbe(std::string(kPrintVersion) + base::ReplaceAll(R"lua(
@@ -149,11 +149,13 @@ TEST_F(LaunchTest, ARelaunchBringsWhatTheServerChangedMeanwhileAndRestartsTheGam
       if go then
         go:close()
         prefs.SetInt("probe_relaunched", 1)
+        -- What the game has loaded stays loaded across a relaunch; the unused goes first.
+        CS.AssetBundles.AssetBundleManager.Instance:UnloadAllUnusedResidentAssetBundles()
         CS.Engine.SceneObject("relaunch"):AddComponent(typeof(CS.Relaunch))
       end
     end
   )lua",
-                                                                         "SIGNAL", signal.string()));
+                                                         "SIGNAL", signal.string()));
   Pack();
   Serve();
   const std::unique_ptr<support::Process> player = Play();

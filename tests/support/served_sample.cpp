@@ -108,9 +108,10 @@ void ServedSample::Serve(const std::vector<std::string>& options) {
   }
 
   std::string settings = *base::ReadFile(folder / "source/settings.json");
-  for (const auto& [placeholder, value] : {std::pair<std::string_view, std::string>{"{HTTP_PORT}", std::to_string(_httpPort)},
-                                           {"{COLLECTOR_TOKEN}", kCollectorToken},
-                                           {"{ACCESS_KEY}", kAccessKey}}) {
+  for (const auto& [placeholder, value] :
+       {std::pair<std::string_view, std::string>{"{HTTP_PORT}", std::to_string(_httpPort)},
+        {"{COLLECTOR_TOKEN}", kCollectorToken},
+        {"{ACCESS_KEY}", kAccessKey}}) {
     settings = base::ReplaceAll(settings, placeholder, value);
   }
   base::ReplaceFile(folder / "app/settings.json", settings);
@@ -143,8 +144,8 @@ bool ServedSample::AwaitRecords(std::string_view type, std::string_view part, si
 
 std::unique_ptr<Process> ServedSample::Play(bool paced, const std::vector<std::string>& options) {
   _serverSeen = _server ? _server->Output().size() : 0;
-  std::vector<std::string> command = {Program("slotshell").string(), "--app", (folder / "app").string(), "--data",
-                                      Data().string(), "--headless"};
+  std::vector<std::string> command = {
+      Program("slotshell").string(), "--app", (folder / "app").string(), "--data", Data().string(), "--headless"};
   if (!paced) command.insert(command.end(), {"--fixed-step", "0.016666666666666666"});
   command.insert(command.end(), options.begin(), options.end());
   return std::make_unique<Process>(command);
@@ -183,8 +184,8 @@ std::map<std::string, std::pair<uint64_t, int64_t>> ServedSample::InstalledStamp
 bool ServedSample::PlayUntil(std::string_view said, const std::vector<Record>& records, std::string* output) {
   const std::unique_ptr<Process> player = Play();
   const bool happened = player->WaitForOutput(said) && std::ranges::all_of(records, [this](const Record& record) {
-    return AwaitRecords(record.type, record.part);
-  });
+                          return AwaitRecords(record.type, record.part);
+                        });
   player->Signal(SIGTERM);
   const int status = player->Wait();
   if (output) *output = player->Output();
