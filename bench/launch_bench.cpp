@@ -70,8 +70,8 @@ void UpdateOf300Bundles(benchmark::State& state) {
     std::string config;
     for (int bundle = 0; bundle < kBundles; ++bundle) {
       const std::string name = base::Format("bulk/bulk{0}.assetbundle", bundle);
-      config += base::Format("url = \"{0}\"\noutput = \"{1}\"\n", sample.Url(name),
-                             (sample.folder / "curl" / name).string());
+      config +=
+          base::Format("url = \"{0}\"\noutput = \"{1}\"\n", sample.Url(name), (sample.folder / "curl" / name).string());
     }
     base::ReplaceFile(sample.folder / "curl.config", config);
     support::Process curl({"curl", "--parallel", "--parallel-max", "8", "--silent", "--fail", "--create-dirs",
@@ -81,8 +81,8 @@ void UpdateOf300Bundles(benchmark::State& state) {
 
     Report(state)
         .AtMost("frames of the downloads", update.frames - idle.frames, 330)
-        .AtMost("processor time of the downloads / curl's", (update.processorSeconds - idle.processorSeconds) / curlSeconds,
-                3)
+        .AtMost("processor time of the downloads / curl's",
+                (update.processorSeconds - idle.processorSeconds) / curlSeconds, 3)
         .AtMost("peak MiB", update.peakMiB, 64)
         .Note("processor time of the whole launch / curl's", update.processorSeconds / curlSeconds)
         .Note("curl s", curlSeconds)
