@@ -1,96 +1,150 @@
-// A launch that updates 300 bundles of 1 MiB: the real player at its 60 frames a second against the development
-// server, each a process, beside curl fetching the same files from the same server.
-#include <cstring>
+#include <csignal>
 #include <random>
-#include <stdexcept>
+#include <thread>
 
-#include "base/files.h"
+#include "app/first_scene.h"
 #include "base/format.h"
+#include "engine/system/preferences.h"
 #include "measure.h"
-#include "support/served_sample.h"
+#include "shell/core/app_const.h"
+#include "shell/net/web_request_base.h"
+#include "support/process.h"
+#include "support/sandbox.h"
 
 namespace bench {
 namespace {
 
 constexpr int kBundles = 300;
-constexpr size_t kBundleBytes = 1 << 20;
+constexpr size_t kBundleSize = size_t{1} << 20;
+constexpr auto kFrame = std::chrono::microseconds(16667);
 
-double ProcessorSeconds(const rusage& usage) {
-  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+// A game whose 300 content bundles of 1 MiB, each of bytes that do not compress, are all needed before it starts.
+void PackGame(const base::Path& out) {
+  const support::TemporaryFolder source;
+  std::string plan = R"({"bundles": [{"name": "lua2.assetbundle", "paths": ["Lua2"], "shipped": true},
+    {"name": "lua2t1.assetbundle", "paths": ["Lua2T1"], "shipped": true},
+    {"name": "words.assetbundle", "paths": ["I18N"], "shipped": true})";
+  std::mt19937_64 random(300);
+  std::string bytes(kBundleSize, '\0');
+  for (int bundle = 0; bundle < kBundles; ++bundle) {
+    for (size_t at = 0; at < bytes.size(); at += sizeof(uint64_t)) {
+      const uint64_t word = random();
+      std::memcpy(bytes.data() + at, &word, sizeof(word));
+    }
+    const std::string name = base::Format("c{0}", 1000 + bundle);
+    base::ReplaceFile(source / ("Content/" + name + "/data.bin"), bytes);
+    plan += R"(, {"name": "content/)" + name + R"(.assetbundle", "paths": ["Content/)" + name +
+            R"("], "neededWhileLoading": true})";
+  }
+  base::ReplaceFile(source / "bundles.json", plan + "]}");
+  base::ReplaceFile(source / "Lua2/Common/Main.lua", "");
+  base::ReplaceFile(source / "Lua2/GameMain.lua", R"(GameMain = {Start = function() print("game: started") end})");
+  base::ReplaceFile(source / "Lua2T1/Empty.lua", "");
+  base::ReplaceFile(source / "I18N/Words_Sys/EN.csv", "key,text\n");
+  support::Process packer({support::Program("slotshell-pack"), source.path(), out});
+  if (packer.Wait() != 0) throw std::runtime_error("packing failed: " + packer.Output());
+}
+
+// The development server on the packed tree, in a process of its own.
+class Server {
+ public:
+  explicit Server(const base::Path& tree)
+      : _process({support::Program("slotshell-devserver"), tree, "--port", "0", "--tcp-port", "0"}) {
+    if (!_process.WaitForOutput("listening http=")) throw std::runtime_error("no server: " + _process.Output());
+    const std::string output = _process.Output();
+    const size_t at = output.find("http=") + 5;
+    _base = "http://127.0.0.1:" + output.substr(at, output.find(' ', at) - at);
+  }
+
+  std::string Url(const std::string& path) const { return _base + path; }
+
+ private:
+  support::Process _process;
+  std::string _base;
+};
+
+double CpuSeconds(const rusage& usage) {
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-struct Launch {
-  int frames;  // Of the player when the game starts.
-  double processorSeconds;
-  double peakMiB;
-};
-
-// Plays at the game's pace until the game starts and quits.
-Launch PlayToTheGame(support::ServedSample& sample) {
-  const std::unique_ptr<support::Process> player = sample.Play(true);
-  if (player->Wait() != 0) throw std::runtime_error("the player failed: " + player->Output());
-  int frames = 0;
-  const std::string output = player->Output();
-  const size_t said = output.find(support::ServedSample::kStarted);
-  if (said == std::string::npos || std::sscanf(output.c_str() + said, "probe: started at frame %d", &frames) != 1) {
-    throw std::runtime_error("the game did not start: " + output);
-  }
-  return {frames, ProcessorSeconds(player->usage()), player->usage().ru_maxrss / 1024.0};
+bool QueueBusy() {
+  const shell::WebRequestBase::Queue& queue = shell::WebRequestBase::queue();
+  return !queue._downLoadingPool.empty() || !queue._downLoadingDict.empty();
 }
 
-void PutBundles(support::ServedSample& sample, int version) {
-  std::mt19937_64 noise(version);
+// Frames at 60 a second from the first bundle request to the last saved bundle, in a player of this process.
+int FramesToDownload(const base::Path& packed, const std::string& cdn) {
+  support::Sandbox sandbox;
+  sandbox.folders.packaged = packed / "app";
+  sandbox.settings.texts = {{"CDN_URL", cdn}};
+  sandbox.settings.app.version = "1.2.0";
+  sandbox.player();
+  engine::Preferences::SetInt(shell::AppConst::SP_DEBUG_LOG, 1);
+  app::LoadFirstScene();
+  const auto saved = [&] {
+    return std::ranges::count_if(sandbox.Logged(), [](const std::string& line) {
+      return line.starts_with("Download Save InPackage AB=[content/") && line.ends_with("save_status=[True]");
+    });
+  };
+  std::optional<int> first;
+  auto due = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 3000; ++frame) {
+    std::this_thread::sleep_until(due += kFrame);
+    sandbox.Step();
+    if (!first && QueueBusy()) first = frame;
+    if (first && saved() == kBundles) return frame - *first + 1;
+  }
+  throw std::runtime_error("the bundles did not all arrive");
+}
+
+// The real player until its game starts: its processor time and peak memory.
+rusage LaunchOnce(const base::Path& packed, const std::string& cdn, const base::Path& data) {
+  base::ReplaceFile(packed / "app/settings.json",
+                    base::Format(R"({{"CDN_URL": "{0}", "app": {{"version": "1.2.0"}}}})", cdn));
+  base::ReplaceFile(data / "preferences.json", R"({"DEBUG_LOG": 1})");
+  support::Process shell({support::Program("slotshell"), "--app", packed / "app", "--data", data, "--headless"});
+  if (!shell.WaitForOutput("game: started")) throw std::runtime_error("the game did not start");
+  shell.Signal(SIGTERM);
+  shell.Wait();
+  return shell.usage();
+}
+
+rusage CurlOnce(const Server& server) {
+  const support::TemporaryFolder out;
+  std::vector<std::string> command = {"curl",         "--parallel", "--parallel-max",   "8", "--silent", "--fail",
+                                      "--output-dir", out.path(),   "--remote-name-all"};
   for (int bundle = 0; bundle < kBundles; ++bundle) {
-    std::string bytes(kBundleBytes, '\0');
-    for (size_t at = 0; at < bytes.size(); at += sizeof(uint64_t)) {
-      const uint64_t word = noise();
-      std::memcpy(bytes.data() + at, &word, sizeof word);
-    }
-    const std::string folder = base::Format("Content/Bulk{0}", bundle);
-    sample.Put(folder + "/bulk.bin", bytes);
-    if (version == 1) sample.AddBundle(base::Format("bulk/bulk{0}.assetbundle", bundle), folder);
+    command.push_back(server.Url(base::Format("/halvane_v2/android/content/c{0}.assetbundle", 1000 + bundle)));
   }
+  support::Process curl(command);
+  if (curl.Wait() != 0) throw std::runtime_error("curl failed: " + curl.Output());
+  return curl.usage();
 }
 
-void UpdateOf300Bundles(benchmark::State& state) {
-  support::ServedSample sample;
-  sample.SetProbe("Probe.Start = CS.Engine.Application.Quit");
-  PutBundles(sample, 1);
-  sample.Pack();
-  sample.Serve();
-  PlayToTheGame(sample);  // The first launch installs the first version of every bundle.
+void UpdateCheckAgainstCurl(benchmark::State& state) {
+  const support::TemporaryFolder packed;
+  PackGame(packed.path());
+  const Server server(packed / "server");
+  const std::string cdn = server.Url("/halvane_v2");
 
   for (auto _ : state) {
-    PutBundles(sample, 2);  // Every bundle changes, and nothing else: the next launch fetches exactly those.
-    sample.Pack(false);
-    const Launch update = PlayToTheGame(sample);
-    const Launch idle = PlayToTheGame(sample);
-
-    std::string config;
-    for (int bundle = 0; bundle < kBundles; ++bundle) {
-      const std::string name = base::Format("bulk/bulk{0}.assetbundle", bundle);
-      config +=
-          base::Format("url = \"{0}\"\noutput = \"{1}\"\n", sample.Url(name), (sample.folder / "curl" / name).string());
-    }
-    base::ReplaceFile(sample.folder / "curl.config", config);
-    support::Process curl({"curl", "--parallel", "--parallel-max", "8", "--silent", "--fail", "--create-dirs",
-                           "--config", (sample.folder / "curl.config").string()});
-    if (curl.Wait() != 0) throw std::runtime_error("curl failed: " + curl.Output());
-    const double curlSeconds = ProcessorSeconds(curl.usage());
-
+    // A child's peak memory counts what this process held when it forked, so the players run before this one grows.
+    const support::TemporaryFolder data;
+    const rusage launch = LaunchOnce(packed.path(), cdn, data.path());
+    const rusage again = LaunchOnce(packed.path(), cdn, data.path());
+    const rusage curl = CurlOnce(server);
+    const int frames = FramesToDownload(packed.path(), cdn);
     Report(state)
-        .AtMost("frames of the downloads", update.frames - idle.frames, 330)
-        .AtMost("processor time of the downloads / curl's",
-                (update.processorSeconds - idle.processorSeconds) / curlSeconds, 3)
-        .AtMost("peak MiB", update.peakMiB, 64)
-        .Note("processor time of the whole launch / curl's", update.processorSeconds / curlSeconds)
-        .Note("curl s", curlSeconds)
-        .Note("frames of a launch without downloads", idle.frames)
-        .Note("peak MiB of a launch without downloads", idle.peakMiB);
+        .AtMost("frames for 300 x 1 MiB at 60 fps", frames, 330)
+        .AtMost("processor time / curl", CpuSeconds(launch) / CpuSeconds(curl), 3)
+        .AtMost("peak MiB", static_cast<double>(launch.ru_maxrss) / 1024, 64)
+        .Note("peak MiB of a launch that downloads nothing", static_cast<double>(again.ru_maxrss) / 1024)
+        .Note("launch processor s", CpuSeconds(launch))
+        .Note("curl processor s", CpuSeconds(curl));
   }
 }
-BENCHMARK(UpdateOf300Bundles)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(UpdateCheckAgainstCurl)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -20,6 +20,8 @@ void DescribeUIComponents(reflect::Registry& types);
 void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
 void DescribeLaunch(reflect::Registry& types);
+void DescribeServices(reflect::Registry& types);
+void DescribeAds(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
 void LocateFacade();

@@ -122,10 +122,6 @@ void ServedSample::StopServing() {
   _server->Wait();
 }
 
-std::string ServedSample::Url(std::string_view path) const {
-  return "http://127.0.0.1:" + std::to_string(_httpPort) + "/" + kAssetFolder + "/" + std::string(path);
-}
-
 std::vector<std::string> ServedSample::Records(std::string_view type, std::string_view part) const {
   std::vector<std::string> events;
   if (!_server) return events;

@@ -41,8 +41,6 @@ class ServedSample {
   // Nothing answers at the server's address afterwards; the settings still point there.
   void StopServing();
   Process& server() { return *_server; }
-  // Where the server has a file of the asset folder.
-  std::string Url(std::string_view path) const;
 
   // The collector's records since the latest `Play` of one source type whose event holds `part`, in the order of
   // arrival.
