@@ -4,6 +4,7 @@
 #include "engine/types.h"
 #include "reflect/registry.h"
 #include "shell/types.h"
+#include "shell/ui/device_input.h"
 
 namespace app {
 
@@ -28,18 +29,24 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeLuaHelpers);
   types.Include(shell::DescribeNetTcp);
   types.Include(shell::DescribeUIComponents);
+  types.Include(shell::DescribeInput);
   types.Include(shell::DescribeLaunchScreen);
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
+  types.Include(shell::DescribeStore);
+  types.Include(shell::DescribeFacadePurchases);
   types.Include(shell::DescribeLaunch);
   types.Include(shell::DescribeServices);
   types.Include(shell::DescribeAds);
+  types.Include(shell::DescribeDebug);
+  types.Include(shell::DescribeServerChooser);
 }
 
 void WirePlayer() {
   DescribeAllTypes();
   desktop::InstallDevice();
   shell::LocateFacade();
+  shell::ConnectDeviceInput();
 }
 
 }  // namespace app

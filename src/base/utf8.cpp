@@ -44,4 +44,11 @@ std::string RepairUtf8(std::string_view bytes) {
   return text;
 }
 
+void EraseLastCharacter(std::string& text) {
+  if (text.empty()) return;
+  size_t end = text.size() - 1;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+}
+
 }  // namespace base

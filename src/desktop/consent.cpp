@@ -2,7 +2,6 @@
 
 #include "desktop/sdk_answer.h"
 #include "desktop/sdk_call.h"
-#include "engine/system/main_thread.h"
 
 namespace desktop {
 
@@ -38,12 +37,7 @@ void DesktopConsent::AskPlayer(std::string_view method, bool showsForm, Answer d
 }
 
 void DesktopConsent::Reply(Answer answer, std::optional<std::string> error) {
-  auto reply = [answer = std::move(answer), error = std::move(error)] { answer(error); };
-  if (_offMainThread) {
-    _thread.Post(std::move(reply));
-  } else {
-    engine::MainThread::Post(std::move(reply));
-  }
+  AnswerLater([answer = std::move(answer), error = std::move(error)] { answer(error); }, _offMainThread);
 }
 
 }  // namespace desktop

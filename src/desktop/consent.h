@@ -3,7 +3,6 @@
 // later frame, with an error when they are told to fail; queries are answered from state.
 #pragma once
 
-#include "desktop/answer_thread.h"
 #include "platform/consent.h"
 
 namespace desktop {
@@ -32,7 +31,6 @@ class DesktopConsent final : public platform::Consent {
   Status _status = Status::Unknown;
   bool _playerGivesConsent = true;
   bool _offMainThread = false;
-  AnswerThread _thread;  // Last, so that it stops before what its answers may reach.
 };
 
 }  // namespace desktop

@@ -2,6 +2,7 @@
 
 #include "desktop/ad_sdks.h"
 #include "desktop/android_classes.h"
+#include "desktop/billing.h"
 #include "desktop/journal.h"
 #include "desktop/memory_plugin.h"
 #include "desktop/outside_sdks.h"
@@ -17,6 +18,7 @@ void InstallDevice() {
   platform::Provide<platform::JavaBridge>(std::make_shared<JavaRuntime>());
   DefineAndroidClasses(Java());
   DefineMemoryPlugin(Java());
+  DefineBillingClasses(Java());
   InstallAdSdks();
   DefineSoftKeyboard(Java());
   InstallOutsideSdks();

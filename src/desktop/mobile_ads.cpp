@@ -124,11 +124,7 @@ void DesktopMobileAds::LoadRewardedAd(const std::string& adUnitId, LoadAnswer an
 void DesktopMobileAds::RunOnMainThread(std::function<void()> action) { engine::MainThread::Post(std::move(action)); }
 
 void DesktopMobileAds::Answer(std::function<void()> answer, bool isAdEvent) {
-  if (_offMainThread && !(isAdEvent && _eventsOnMainThread)) {
-    _thread.Post(std::move(answer));
-  } else {
-    engine::MainThread::Post(std::move(answer));
-  }
+  AnswerLater(std::move(answer), _offMainThread && !(isAdEvent && _eventsOnMainThread));
 }
 
 }  // namespace desktop

@@ -4,7 +4,6 @@
 // later and is told to fail answers with an error, the others throw. Queries are answered from state.
 #pragma once
 
-#include "desktop/answer_thread.h"
 #include "platform/mobile_ads.h"
 
 namespace desktop {
@@ -28,7 +27,7 @@ class DesktopMobileAds final : public platform::MobileAds {
   void LoadRewardedAd(const std::string& adUnitId, LoadAnswer answer) override;
   void RunOnMainThread(std::function<void()> action) override;
 
-  // In a later frame: on this SDK's own thread while it is set to answer from one, else on the main thread. Ad events
+  // In a later frame: on another thread while the SDK is set to answer from one, else on the main thread. Ad events
   // keep to the main thread while the shell asks for that.
   void Answer(std::function<void()> answer, bool isAdEvent = false);
 
@@ -46,7 +45,6 @@ class DesktopMobileAds final : public platform::MobileAds {
   AdValue _paid{.valueMicros = 1234567, .currencyCode = "USD", .precision = 3};
   bool _offMainThread = false;
   int _responses = 0;
-  AnswerThread _thread;  // Last, so that it stops before what its answers may reach.
 };
 
 }  // namespace desktop

@@ -1,14 +1,13 @@
 #include "desktop/outside_sdks.h"
 
-#include "base/digest.h"
-#include "desktop/sdk_call.h"
-#include "engine/system/device.h"
 #include <array>
 
+#include "base/digest.h"
 #include "desktop/apple_sign_in.h"
 #include "desktop/attribution.h"
 #include "desktop/phone_services.h"
 #include "desktop/sdk_call.h"
+#include "engine/system/device.h"
 #include "engine/system/main_thread.h"
 #include "platform/service.h"
 

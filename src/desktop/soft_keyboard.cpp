@@ -42,7 +42,8 @@ void DefineSoftKeyboard(JavaRuntime& java) {
   const auto dialog = Instance("android.app.Dialog");
   dialog->Method("getWindow", [window](const JavaCall&) { return JavaRef(window); });
 
-  const auto player = java.Define(platform::JavaBridge::kPlayerClass);
+  // An instance of its own: the class already leads to the activity, and a way back would keep both alive.
+  const auto player = Instance(std::string(platform::JavaBridge::kPlayerClass));
   player->Method("getView", [view](const JavaCall&) { return JavaRef(view); })
       .Method("getSoftInputDialog",
               [dialog](const JavaCall&) { return Keyboard().height > 0 ? JavaValue(JavaRef(dialog)) : JavaValue(); });

@@ -1,15 +1,14 @@
 #include "desktop/ad_sdks.h"
+#include "desktop/apple_sign_in.h"
+#include "desktop/attribution.h"
+#include "desktop/billing.h"
 #include "desktop/device.h"
 #include "desktop/java_runtime.h"
 #include "desktop/journal.h"
 #include "desktop/service_sdks.h"
-#include "desktop/apple_sign_in.h"
-#include "desktop/attribution.h"
-#include "desktop/device.h"
-#include "desktop/java_runtime.h"
-#include "desktop/journal.h"
 #include "desktop/soft_keyboard.h"
 #include "engine/audio/audio_output.h"
+#include "engine/input/input_devices.h"
 #include "engine/input/mouse.h"
 #include "engine/system/main_thread.h"
 #include "engine/system/player.h"
@@ -42,6 +41,23 @@ void Pointer(float x, float y, bool pressed) {
   });
 }
 
+void Key(const std::string& name, bool pressed) {
+  MainThread::Post([name, pressed] {
+    if (engine::ButtonControl* key = Slot<engine::InputDevices>().EnsureKeyboard().Key(name)) key->Set(pressed);
+  });
+}
+
+void GamepadButton(const std::string& name, bool pressed) {
+  MainThread::Post([name, pressed] {
+    const engine::Gamepad::Button code = engine::Gamepad::FromName(name);
+    if (code != engine::Gamepad::kButtons) Slot<engine::InputDevices>().EnsureGamepad().button(code).Set(pressed);
+  });
+}
+
+void GamepadStick(float x, float y) {
+  MainThread::Post([x, y] { Slot<engine::InputDevices>().EnsureGamepad().leftStick = {x, y}; });
+}
+
 template <class Desktop, class Interface>
 Desktop& StandIn() {
   return dynamic_cast<Desktop&>(platform::Service<Interface>());
@@ -66,6 +82,14 @@ void DescribeDevice(reflect::Registry& types) {
       .Doc("A message from the Java side.")
       .StaticMethod("Pointer", &Pointer, "x, y, pressed")
       .Doc("Moves the pointer to screen pixels from the bottom left corner, with the left button held or not.")
+      .StaticMethod("Key", &Key, "name, pressed")
+      .Doc("A key by its name (\"a\", \"digit1\", \"space\", \"escape\", \"leftArrow\") goes down or up.")
+      .StaticMethod("GamepadButton", &GamepadButton, "name, pressed")
+      .Doc(
+          "A button of the first gamepad, by control name (\"buttonSouth\", \"dpad/up\") or code (\"South\"); "
+          "the first use plugs the gamepad in.")
+      .StaticMethod("GamepadStick", &GamepadStick, "x, y")
+      .Doc("The first gamepad's left stick, each axis in -1..1.")
       .StaticMethod("FailNext", &FailNext, "target, method, code")
       .Defaults(1)
       .Doc("The next such call fails.")
@@ -97,6 +121,7 @@ void DescribeDevice(reflect::Registry& types) {
       .Doc("The attribution service attributes the install anew, with a deferred link unless it is empty.")
       .StaticMethod("Calls", &Calls)
       .Doc("The latest calls to Java and the SDKs, oldest first, as {target, method, args}.");
+  DescribeBillingControls(types);
   DescribeServiceControls(types);
 }
 

@@ -17,11 +17,17 @@ void DescribeScripting(reflect::Registry& types);
 void DescribeLuaHelpers(reflect::Registry& types);
 void DescribeNetTcp(reflect::Registry& types);
 void DescribeUIComponents(reflect::Registry& types);
+void DescribeInput(reflect::Registry& types);
 void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
+void DescribeFacadePurchases(reflect::Registry& types);
+void DescribeStore(reflect::Registry& types);
+void DescribeSamsungStore(reflect::Registry& types);
 void DescribeLaunch(reflect::Registry& types);
 void DescribeServices(reflect::Registry& types);
 void DescribeAds(reflect::Registry& types);
+void DescribeDebug(reflect::Registry& types);
+void DescribeServerChooser(reflect::Registry& types);
 
 // Tells the folders below the platform facade where it is. For each player.
 void LocateFacade();

@@ -1,11 +1,19 @@
 #include "engine/types.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_switches.h"
 #include "reflect/describe.h"
 
 namespace engine {
 
 void DescribeAudio(reflect::Registry& types) {
+  types.Static("Engine.AudioSwitches")
+      .Doc("Music on or off and sound effects muted, for the game's audio code.")
+      .StaticMethod("EnableMusic", &AudioSwitches::EnableMusic, "enabled")
+      .StaticMethod("MuteSound", &AudioSwitches::MuteSound, "muted")
+      .StaticProperty("musicEnabled", &AudioSwitches::musicEnabled)
+      .StaticProperty("soundMuted", &AudioSwitches::soundMuted);
+
   types.Component<AudioSource>("Engine.AudioSource")
       .Doc("Plays a clip from its object. Without a sound device it plays in silence.")
       .Field("clip", &AudioSource::clip)

@@ -1,5 +1,7 @@
 #include "engine/content/zip_archive.h"
 
+#include <algorithm>
+
 #include <zip.h>
 
 #include "base/error.h"
@@ -11,6 +13,9 @@ namespace {
 // Deflate cannot make more than about 1032 bytes of one; the rest is room for the smallest streams.
 constexpr uint64_t kMaxDeflateRatio = 1032;
 constexpr uint64_t kDeflateSlack = 1024;
+
+// The least room that a read of an entry starts with.
+constexpr uint64_t kFirstRoom = 4096;
 
 // The end record alone; libzip would take fewer bytes, even none, for an empty archive.
 constexpr uint64_t kMinLength = 22;
@@ -94,7 +99,7 @@ void ZipArchive::Index(uint64_t length) {
                                      stat.comp_size, length));
     }
     _names.push_back(name);
-    _entries.push_back({static_cast<uint64_t>(index), stat.size});
+    _entries.push_back({static_cast<uint64_t>(index), stat.size, stat.comp_size});
   }
   // Damage inside an entry shows only when it is read: its checksum is compared at its end.
   for (size_t entry = 0; entry < _entries.size(); ++entry) ReadEntry(_entries[entry]);
@@ -112,10 +117,12 @@ std::string ZipArchive::ReadEntry(const Entry& entry) const {
   if (!file) fail(zip_strerror(_archive));
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> closer(file, zip_fclose);
 
-  std::string bytes(entry.size, '\0');
+  // The room grows with what arrives: the packed bytes are really there, the size that they unpack to is only claimed.
+  std::string bytes(std::min(entry.size, std::max(entry.packedSize, kFirstRoom)), '\0');
   uint64_t filled = 0;
   while (filled < entry.size) {
-    const zip_int64_t count = zip_fread(file, bytes.data() + filled, entry.size - filled);
+    if (filled == bytes.size()) bytes.resize(std::min(entry.size, 2 * filled));
+    const zip_int64_t count = zip_fread(file, bytes.data() + filled, bytes.size() - filled);
     if (count < 0) fail(zip_file_strerror(file));
     if (count == 0) fail("it ends early");
     filled += count;

@@ -34,6 +34,7 @@ class ZipArchive {
   struct Entry {
     uint64_t index;  // libzip's.
     uint64_t size;
+    uint64_t packedSize;
   };
 
   ZipArchive(zip_t* archive, std::shared_ptr<const std::string> bytes, uint64_t length);

@@ -6,7 +6,10 @@
 
 #include "base/error.h"
 #include "engine/input/mouse.h"
+#include "engine/input/text_entry.h"
 #include "engine/render/renderer.h"
+#include "engine/system/clipboard.h"
+#include "engine/render/sdl_input.h"
 #include "engine/system/device.h"
 #include "engine/system/player.h"
 
@@ -52,10 +55,12 @@ Window::Window(const std::string& title) {
     Fail("The window cannot be drawn in");
   }
   _renderer = std::make_unique<Renderer>(_sdlRenderer);
+  _input = std::make_unique<SdlInput>();
   TakeSize();
 }
 
 Window::~Window() {
+  _input.reset();
   _renderer.reset();
   SDL_DestroyRenderer(_sdlRenderer);
   SDL_DestroyWindow(_window);
@@ -65,10 +70,15 @@ Window::~Window() {
 }
 
 void Window::PumpEvents() {
+  if (const std::string& copied = Clipboard::text(); copied != _copied) {
+    _copied = copied;
+    SDL_SetClipboardText(copied.c_str());
+  }
   Player& player = Player::Current();
   Mouse& mouse = Slot<Mouse>();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (_input->Handle(event)) continue;
     switch (event.type) {
       case SDL_QUIT: player.RequestQuit(); break;
       case SDL_MOUSEMOTION: mouse.MoveTo(ToScreen(event.motion.x, event.motion.y)); break;
@@ -78,6 +88,11 @@ void Window::PumpEvents() {
         mouse.SetButton(MouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_MOUSEWHEEL: mouse.Scroll({event.wheel.preciseX, event.wheel.preciseY}); break;
+      case SDL_TEXTINPUT: Slot<TextEntry>().Type(event.text.text); break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) Slot<TextEntry>().Erase();
+        if (event.key.keysym.sym == SDLK_RETURN) Slot<TextEntry>().Submit();
+        break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED: player.SetFocused(true); break;

@@ -1,6 +1,7 @@
 // A resizable desktop window that shows the frames and speaks for the device: gaining and losing focus, minimising
 // and restoring, and closing reach the player as focus, pause and quit; the pointer moves the mouse; a new size
-// resizes the screen. Main thread only.
+// resizes the screen; typed text reaches the focused text input and the clipboard the desktop's. Main thread only.
+// resizes the screen; keys and game controllers reach the input devices. Main thread only.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@ struct SDL_Window;
 namespace engine::render {
 
 class Renderer;
+class SdlInput;
 
 class Window {
  public:
@@ -32,7 +34,9 @@ class Window {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _sdlRenderer = nullptr;
   std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<SdlInput> _input;
   float _pixelsPerPoint = 1;
+  std::string _copied;  // The clipboard's text as the desktop last had it from here.
 };
 
 }  // namespace engine::render

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <thread>
 
 #include <malloc.h>
 #include <sys/utsname.h>
@@ -59,6 +61,12 @@ DeviceFacts::DeviceFacts() {
   operatingSystem = base::Format("{0} {1}", system.sysname, system.release);
   memoryMb = claimed.memoryMb;
   language = LanguageOfLocale(claimed.language);
+  name = system.nodename;
+  processorCount = std::max(1U, std::thread::hardware_concurrency());
+  std::ifstream cpus("/proc/cpuinfo");
+  for (std::string line; processorType.empty() && std::getline(cpus, line);) {
+    if (line.starts_with("model name")) processorType = std::string(base::Trim(line.substr(line.find(':') + 1)));
+  }
 }
 
 Screen::Screen() {

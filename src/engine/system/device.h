@@ -35,6 +35,8 @@ enum class SystemLanguage {
 // From a locale such as "fr", "de_AT.UTF-8" or "zh-Hant".
 SystemLanguage LanguageOfLocale(std::string_view locale);
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 struct DeviceFacts {
   DeviceFacts();
 
@@ -47,6 +49,10 @@ struct DeviceFacts {
   bool supportsVibration = true;
   bool supportsAstc6x6 = true;
   bool supportsAstcHdr6x6 = false;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  std::string name;           // What the device calls itself.
+  std::string processorType;  // Empty when the system does not say.
+  int processorCount = 1;
 };
 
 // In pixels, from the bottom left corner.

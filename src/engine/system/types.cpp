@@ -1,5 +1,7 @@
 #include "engine/types.h"
 
+#include "engine/system/browser.h"
+#include "engine/system/clipboard.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
 #include "engine/system/player.h"
@@ -103,6 +105,14 @@ void DescribeSystem(reflect::Registry& types) {
       .StaticMethod("DeleteKey", &Preferences::DeleteKey, "key")
       .StaticMethod("DeleteAll", &Preferences::DeleteAll)
       .StaticMethod("Save", &Preferences::Save);
+
+  types.Static("Engine.Browser")
+      .Doc("The device's web browser; the desktop logs what it would open.")
+      .StaticMethod("Open", &Browser::Open, "url")
+      .StaticProperty("opened", &Browser::opened)
+      .Doc("The latest addresses, oldest first.");
+
+  types.Static("Engine.Clipboard").Doc("The system's copy buffer.").StaticField("text", &Clipboard::text);
 
   types.Enum<LogType>("Engine.LogType", {{"Exception", LogType::Exception},
                                          {"Error", LogType::Error},

@@ -69,7 +69,7 @@ class Selectable : public Component,
   std::shared_ptr<Sprite> _normalSprite;
 };
 
-class Button final : public Selectable, public PointerClickHandler {
+class Button : public Selectable, public PointerClickHandler {
  public:
   // What a click with the left button does, while the button is interactable.
   void OnPointerClick(PointerEventData& data) override;

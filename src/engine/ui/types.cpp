@@ -8,12 +8,15 @@
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/layout/linear_layout_group.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/skeletal_graphic.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/toggle.h"
 #include "reflect/describe.h"
 
 namespace engine {
@@ -220,6 +223,40 @@ void DescribeControls(reflect::Registry& types) {
       .Field("onClick", &Button::onClick)
       .Method("Press", &Button::Press)
       .Doc("Clicks it, if it is interactable.");
+
+  types.Component<Toggle, Selectable>("Engine.Toggle")
+      .Doc("A control that a click turns on or off; its check mark shows while it is on.")
+      .Property("isOn", &Toggle::isOn, &Toggle::SetIsOn)
+      .Doc("Setting it tells the listeners of a change.")
+      .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify, "on")
+      .Field("graphic", &Toggle::graphic)
+      .Field("onValueChanged", &Toggle::onValueChanged);
+
+  types.Component<InputField, Selectable>("Engine.InputField")
+      .Doc("A line of text that a click focuses and the keyboard types into.")
+      .Property("text", &InputField::text, &InputField::SetText)
+      .Doc("Setting it tells the listeners of a change.")
+      .Property("isFocused", &InputField::isFocused)
+      .Method("ActivateInputField", &InputField::ActivateInputField)
+      .Method("DeactivateInputField", &InputField::DeactivateInputField)
+      .Field("textComponent", &InputField::textComponent)
+      .Field("placeholder", &InputField::placeholder)
+      .Field("characterLimit", &InputField::characterLimit)
+      .Field("onValueChanged", &InputField::onValueChanged)
+      .Field("onEndEdit", &InputField::onEndEdit);
+
+  types.Component<ScrollRect>("Engine.ScrollRect")
+      .Doc("A view that the pointer drags and the wheel scrolls its content in.")
+      .Field("content", &ScrollRect::content)
+      .Field("viewport", &ScrollRect::viewport)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("vertical", &ScrollRect::vertical)
+      .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+      .Field("onValueChanged", &ScrollRect::onValueChanged)
+      .Property("normalizedPosition", &ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition)
+      .Doc("From (0, 0) at the content's bottom left to (1, 1) at its top right.")
+      .Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
+                &ScrollRect::SetVerticalNormalizedPosition);
 }
 
 void DescribeLayout(reflect::Registry& types) {

@@ -18,7 +18,11 @@
 
 namespace engine {
 class AssetBundleManifest;
+enum class NetworkReachability;
+namespace http {
+class Request;
 }
+}  // namespace engine
 
 namespace shell {
 
@@ -27,7 +31,10 @@ class AssetRequest;
 class AssetsPathMapping;
 class CrcInfoItem;
 class BundleRequest;
+class Downloader;
 class SceneAssetRequest;
+class Versions;
+struct BundleRef;
 
 // How a downloaded file is checked.
 enum class VerifyBy { Size = 0, CRC = 1 };
@@ -162,6 +169,32 @@ class Assets final : public engine::Component {
 
   static std::shared_ptr<SceneAssetRequest> LoadSceneAsync(const std::string& path, bool additive);
   static void UnloadScene(SceneAssetRequest& scene);
+
+  // The second way of updating, by the version manifest and the resumable downloader. Nothing in the shell starts it.
+  static std::string GetDownloadURL(std::string_view filename);
+  // A GET whose body replaces the file.
+  static std::shared_ptr<engine::http::Request> Download(const std::string& url, const std::string& filename);
+  // Fetches the manifest into the temporary-cache folder and makes it the current one; then `completed` hears the
+  // transfer's error, empty after a success.
+  static void DownloadVersions(base::Callback<void(const std::string& error)> completed);
+  // An empty manifest for a file that is missing or cannot be read, which is logged.
+  static std::shared_ptr<shell::Versions> LoadVersions(const std::string& filename);
+  static bool IsNewVersion(const std::string& version);
+  // Makes a downloader of the new bundles of the patches, or of all when `updateAll`; false and none without any.
+  static bool DownloadAll(const std::vector<std::string>& patches, std::shared_ptr<Downloader>& handler);
+  static bool DownloadAll(std::shared_ptr<Downloader>& handler);
+  static std::vector<BundleRef> GetNewFiles(const std::string& patch);
+  static bool IsNew(const BundleRef& bundle);
+  static void Pause();
+  static void UnPause();
+  static void OnReachablityChanged(engine::NetworkReachability reachability);
+  // Steps the downloaders and drops those that are done.
+  static void UpdateDownloaders();
+  using VersionsLoader = base::Callback<std::shared_ptr<shell::Versions>()>;
+  static VersionsLoader& versionsLoader();
+  static std::shared_ptr<shell::Versions>& buildinVersions();
+  static std::shared_ptr<shell::Versions>& currentVersions();
+  static std::vector<std::shared_ptr<Downloader>>& Downloaders();
 
  private:
   void Update() override;

@@ -101,6 +101,7 @@ void StepBundles() {
 }  // namespace
 
 void Assets::Update() {
+  UpdateDownloaders();
   StepAssets();
   StepScenes();
   StepBundles();

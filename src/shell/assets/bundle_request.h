@@ -9,6 +9,10 @@ class AssetBundle;
 class BundleOpening;
 }  // namespace engine
 
+namespace engine::http {
+class Request;
+}
+
 namespace shell {
 
 class BundleRequest : public AssetRequest {
@@ -34,7 +38,7 @@ class BundleAsyncRequest : public BundleRequest {
   std::shared_ptr<engine::BundleOpening> _request;
 };
 
-// A "file://" address is opened in the background like a file.
+// A bundle fetched from an address, then opened in the background; a "file://" address is opened like a file.
 class WebBundleRequest : public BundleRequest {
  public:
   void Load() override;
@@ -44,6 +48,7 @@ class WebBundleRequest : public BundleRequest {
   float progress() const override;
 
  private:
+  std::shared_ptr<engine::http::Request> _download;
   std::shared_ptr<engine::BundleOpening> _request;
 };
 

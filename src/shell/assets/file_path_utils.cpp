@@ -74,6 +74,8 @@ std::shared_ptr<CrcInfoItem> TakeDynamicItem(const std::string& fileName) {
 
 }  // namespace
 
+void FilePathUtils::MoveFileOver(const base::Path& file, const base::Path& destination) { MoveOver(file, destination); }
+
 std::string FilePathUtils::GetPersistentDataPath(std::string_view assetPath) {
   return Join(Assets::LOCAL_ASSETBUNDLE_DIR(), assetPath);
 }

@@ -38,6 +38,10 @@ class FilePathUtils {
   // themselves stay. False when anything could not be deleted or the folder could not be made.
   static bool SafeClearDir(const std::string& folderPath);
 
+  // Renames the file over the destination, which a kill leaves old or new, making its folder; across file systems it
+  // copies and then removes. Throws when it cannot.
+  static void MoveFileOver(const base::Path& file, const base::Path& destination);
+
   // Moves the download at `cachePath` over the installed bundle `fileName`, which a kill leaves old or new, and records
   // `itemInfo` in the list of installed bundles. Without an item, the bundle's entry is taken out of the table of
   // bundles left for scripts to fetch; a bundle that is not there is moved and not recorded. False, with nothing

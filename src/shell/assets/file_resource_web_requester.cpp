@@ -175,10 +175,11 @@ void FileResourceWebRequester::CreateReceiveDataFile() {
   }
 }
 
+// An empty body makes an empty file, which a CRC of 0 takes like any other.
 void FileResourceWebRequester::ReceiveDataCB(std::string_view body) {
-  if (body.empty() || !_fs) return;
+  if (!_fs) return;
   try {
-    _fs->Write(body);
+    if (!body.empty()) _fs->Write(body);
     _fs->Commit();
   } catch (const std::exception& error) {
     ReportFileError("ReceiveDataCB", error.what());

@@ -1,5 +1,6 @@
 #include "shell/types.h"
 
+#include "engine/content/asset_bundle.h"
 #include "engine/http/request.h"
 #include "reflect/describe.h"
 #include "shell/assets/asset_bundle_manager.h"
@@ -10,6 +11,9 @@
 #include "shell/assets/file_downloader.h"
 #include "shell/assets/file_path_utils.h"
 #include "shell/assets/file_resource_web_requester.h"
+#include "shell/assets/web_asset_request.h"
+#include "shell/assets/initializer.h"
+#include "shell/assets/network_monitor.h"
 #include "shell/core/describe_manager.h"
 
 namespace shell {
@@ -29,7 +33,9 @@ void DescribeRequestBases(reflect::Registry& types) {
       .Method("IsUnused", &Reference::IsUnused)
       .Method("Require", &Reference::Require, "object")
       .Doc("Binds the request to an object; the bound objects hold one reference together.")
-      .Method("Dequire", &Reference::Dequire, "object");
+      .Method("Dequire", &Reference::Dequire, "object")
+      .Method("UpdateRequires", &Reference::UpdateRequires)
+      .Doc("Forgets the bound objects that are destroyed; once none is left, their reference goes.");
 
   types.Class<AssetRequest, Reference>("tarvel.AssetRequest")
       .Doc("An asset on its way: done once loaded or failed, when `error` says why.")
@@ -123,9 +129,14 @@ void DescribeBundleManager(reflect::Registry& types) {
 void DescribeAssetManager(reflect::Registry& types) {
   DescribeRequestBases(types);
 
-  types.Class<BundleRequest, AssetRequest>("tarvel.BundleRequest").Doc("A bundle being opened; `asset` is the bundle.");
+  types.Class<BundleRequest, AssetRequest>("tarvel.BundleRequest")
+      .Doc("A bundle being opened; `asset` is the bundle.")
+      .Property("assetBundle", &BundleRequest::assetBundle)
+      .Doc("The bundle while it is open, else nil.");
   types.Class<BundleAsyncRequest, BundleRequest>("tarvel.BundleAsyncRequest").Doc("Opened in the background.");
   types.Class<WebBundleRequest, BundleRequest>("tarvel.WebBundleRequest").Doc("Fetched from an address.");
+  types.Class<WebAssetRequest, AssetRequest>("tarvel.WebAssetRequest")
+      .Doc("An audio clip, a texture or plain `bytes` and `text`, fetched from an address.");
 
   types.Class<BundleAssetRequest, AssetRequest>("tarvel.BundleAssetRequest")
       .Doc("An asset from a bundle, loaded at once.")
@@ -137,6 +148,23 @@ void DescribeAssetManager(reflect::Registry& types) {
       .Doc("An asset from a bundle, loaded in the background.");
 
   types.Component<Assets>("tarvel.Assets").Doc("Runs the asset manager's step in every frame.");
+
+  types.Enum<VerifyBy>("tarvel.VerifyBy", {{"Size", VerifyBy::Size}, {"CRC", VerifyBy::CRC}});
+  types.Component<Initializer>("tarvel.Initializer")
+      .Doc("Hands its settings to the asset manager when its scene starts.")
+      .Field("splash", &Initializer::splash)
+      .Field("loggable", &Initializer::loggable)
+      .Field("verifyBy", &Initializer::verifyBy)
+      .Field("downloadURL", &Initializer::downloadURL)
+      .Field("development", &Initializer::development)
+      .Field("dontDestroyOnLoad", &Initializer::dontDestroyOnLoad)
+      .Field("launchScene", &Initializer::launchScene)
+      .Field("searchPaths", &Initializer::searchPaths)
+      .Field("patches4Init", &Initializer::patches4Init)
+      .Field("updateAll", &Initializer::updateAll);
+  types.Component<NetworkMonitor>("tarvel.NetworkMonitor")
+      .Doc("Calls back when the network's reachability changes.")
+      .Field("sampleTime", &NetworkMonitor::sampleTime);
 }
 
 void DescribeAssetsHotUpdate(reflect::Registry& types) {

@@ -18,12 +18,16 @@
 #include "engine/scene/geometry.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
+#include "platform/push_messages.h"
 #include "platform/share_sheet.h"
 #include "shell/core/facade_core.h"
 #include "shell/core/singleton.h"
 #include "shell/facade/isdk_manager.h"
+#include "shell/store/ihalvane_purchase.h"
 
 namespace shell {
+
+class CSDeeplinkManager;
 
 class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, public FacadeCore {
  public:
@@ -31,6 +35,8 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   using AttributionCallback = base::Callback<void(const std::optional<platform::AttributionRecord>&)>;
   using ShareCallback = base::Callback<void(int result, const std::string& target)>;
   using AudioChangedCallback = base::Callback<void(bool deviceWasChanged)>;
+  using PushMessageCallback = base::Callback<void(const platform::PushMessage& message)>;
+  using PushTokenCallback = base::Callback<void(const std::string& token)>;
 
   // The state of the class rather than of the instance. It is a slot.
   struct Statics {
@@ -50,6 +56,7 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void Dispose() override;
 
   ISDKManager& PlatformSDKManager() const { return *_sdkManager; }
+  CSDeeplinkManager& DeeplinkSDK();
 
   // Core services.
   std::string GetAdid() override;
@@ -116,9 +123,14 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void GetGoogleAdId(AdidCallback onDeviceIdsRead);
   std::string GetIdfa() { return statics()._idfa; }
 
-  // Analytics and push messages. The analytics events are dropped until the service is ready.
+  // Analytics and push messages. The analytics events are dropped until the service is ready; the push intake keeps
+  // the token, the callbacks and the window in which a data message's payload is stored.
   void RegisterFCMListener();
   void UnRegisterFCMListener();
+  std::string FCMToken();
+  void SetOnReceivedFCM(PushMessageCallback callback);
+  void SetOnFCMToken(PushTokenCallback callback);
+  static void OnMessageReceived(const platform::PushMessage& message);
   void FirebaseLogLogin();
   void FirebaseLogSignUpFb();
 
@@ -143,6 +155,10 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void ClearActiveParticles();
   // In pixels; 0 without a soft keyboard, and whenever the Java side fails.
   int GetKeyBoardHeight();
+  // Screenshots are reported by a message to the named object and method.
+  void StartListenScreenShot(const std::optional<std::string>& gameObjectName,
+                             const std::optional<std::string>& methodName);
+  void StopListenScreenShot();
 
   // Camera capture and sound devices.
   std::shared_ptr<engine::Texture> CaptureCamera(engine::Camera& camera, engine::Vector2 size, engine::Rect rect);
@@ -156,6 +172,20 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void ShareUrl(const std::string& url);
   void ShareImage(const std::string& filePath, const std::string& url, const std::string& target,
                   const std::string& text);
+  void FBShareUrl(const std::string& url);
+
+  // Purchases, each handed to the purchaser as it stands.
+  void AddProducts(const std::vector<std::string>& products, uint32_t productType);
+  void InitializeStoreIAP(PayCallback payCallback);
+  void Buy(const std::string& product, const std::string& productId);
+  void ConfirmPendingPurchase(const std::string& productId);
+  void QueryAllPendingPurchase();
+  void ConfirmAllPendingPurchase();
+  std::optional<std::string> GetLocalizedPriceById(const std::string& productId);
+  float GetLocalizedPriceNumById(const std::string& productId);
+  std::optional<ProductMetadata> GetLocalizedProductInfoById(const std::string& productId);
+  std::optional<std::string> GetIsoCurrencyCodeById(const std::string& productId);
+  void InitPurchaserGUID(const std::string& guid);
 
   // Members that this build keeps without effect.
   void GetIdfaCallback(const AdidCallback& /*callback*/) {}
@@ -167,6 +197,10 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void SendConsumeItemToUwp(const std::string& /*productid*/) {}
   void SendTokenToUWP(const std::string& /*token*/, const std::string& /*userid*/, const std::string& /*tokentts*/,
                       const AdidCallback& /*callback*/) {}
+
+ protected:
+  // The push intake's window follows the app's pauses.
+  void OnPause(bool paused) override;
 
  private:
   // The start-up's steps that belong to other managers.
@@ -187,6 +221,7 @@ class SDKManager final : public MonoSingleton<SDKManager>, public ISDKManager, p
   void GetGoogleInstallReferrer() {}
 
   std::shared_ptr<ISDKManager> _sdkManager;
+  std::shared_ptr<IHalvanePurchase> _purchaser;
   bool _audioChangedRegister = false;
   AudioChangedCallback _audioChangedCallBack;
   base::Event<bool>::Listener _audioListener;

@@ -7,6 +7,8 @@
 #include "shell/facade/runtime_sdk_manager.h"
 #include "shell/facade/sdk_manager.h"
 #include "shell/net/web_request_response.h"
+#include "shell/services/cs_deeplink_manager.h"
+#include "shell/services/push_intake.h"
 
 namespace shell {
 namespace {
@@ -70,6 +72,15 @@ void DescribeAttribution(reflect::ClassBuilder<SDKManager>& type) {
 void DescribePushAndAnalytics(reflect::ClassBuilder<SDKManager>& type) {
   type.Method("RegisterFCMListener", &SDKManager::RegisterFCMListener)
       .Method("UnRegisterFCMListener", &SDKManager::UnRegisterFCMListener)
+      .Method("FCMToken", &SDKManager::FCMToken)
+      .Doc("\"\" until the push service has given one.")
+      .Method("SetOnReceivedFCM", &SDKManager::SetOnReceivedFCM, "callback")
+      .Method("SetOnFCMToken", &SDKManager::SetOnFCMToken, "callback")
+      .StaticMethod("OnMessageReceived", &SDKManager::OnMessageReceived, "message")
+      .StaticProperty(
+          "gameStateWhenCheckPush", [] { return PushIntake::Instance().gameStateWhenCheckPush; },
+          [](int32_t state) { PushIntake::Instance().gameStateWhenCheckPush = state; })
+      .Doc("0 open since the start, 1 open while paused, 2 closed.")
       .Method("FirebaseLogLogin", &SDKManager::FirebaseLogLogin)
       .Method("FirebaseLogSignUpFb", &SDKManager::FirebaseLogSignUpFb);
 }
@@ -97,6 +108,8 @@ void DescribeDeviceFacts(reflect::ClassBuilder<SDKManager>& type) {
       .Method("ClearActiveParticles", &SDKManager::ClearActiveParticles)
       .Method("GetKeyBoardHeight", &SDKManager::GetKeyBoardHeight)
       .Doc("In pixels; 0 without a soft keyboard.")
+      .Method("StartListenScreenShot", &SDKManager::StartListenScreenShot, "gameObjectName, methodName")
+      .Method("StopListenScreenShot", &SDKManager::StopListenScreenShot)
       .Method("CaptureCamera", &SDKManager::CaptureCamera, "camera, size, rect")
       .Doc("A new texture of the rectangle, in pixels from the bottom left, of what the camera draws at this size.")
       .Method("SaveTexture", &SDKManager::SaveTexture, "texture, filePath")
@@ -111,7 +124,9 @@ void DescribeSharing(reflect::ClassBuilder<SDKManager>& type) {
       .Doc("The callback takes the result (0 unknown, 1 shared, 2 not shared) and the app shared to.")
       .Method("ShareUrl", &SDKManager::ShareUrl, "url")
       .Method("ShareImage", &SDKManager::ShareImage, "filePath, url, target, text")
-      .Doc("Only to the app with the package name `target`, when that is installed.");
+      .Doc("Only to the app with the package name `target`, when that is installed.")
+      .Method("FBShareUrl", &SDKManager::FBShareUrl, "url")
+      .Doc("The result reaches the share callback with no app: 0 shared, 1 otherwise.");
 }
 
 void DescribeInertMembers(reflect::ClassBuilder<SDKManager>& type) {
@@ -161,6 +176,7 @@ void DescribeFacade(reflect::Registry& types) {
                   return dynamic_cast<reflect::Object&>(self.PlatformSDKManager());
                 })
       .Doc("The device implementation, or the editor's.")
+      .Property("DeeplinkSDK", &SDKManager::DeeplinkSDK)
       .StaticProperty(
           "ReferrerJson", [] { return SDKManager::statics().ReferrerJson; },
           [](std::optional<std::string> json) { SDKManager::statics().ReferrerJson = std::move(json); })

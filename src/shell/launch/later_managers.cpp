@@ -1,10 +1,15 @@
 #include "shell/launch/later_managers.h"
 
+<<<<<<< HEAD
+#include "shell/core/device_info.h"
+#include "shell/debug/debugger_manager.h"
+=======
 #include "shell/facade/sdk_manager.h"
+>>>>>>> main
 
 namespace shell::later {
 
-void StartDebuggerManager() {}
+void StartDebuggerManager() { DebuggerManager::Instance().Startup(); }
 
 void StartMobileGameKits() {}
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "shell/core/singleton.h"
@@ -46,8 +47,12 @@ class LaunchUI final : public Singleton<LaunchUI> {
   UIDownloadRewardsView* rewardsView() const;
   int64_t totalSize() const { return _mTotalSize; }
 
+  // The development server chooser's (server_chooser.cpp): shows it, and ends when its list is shown.
+  engine::Routine ShowServerListUI();
+
   bool IsReCheck = false;
   bool IsServerConfigLoaded = false;
+  std::string ServerResURL;  // The asset-server base chosen in the chooser, ending with "/"; empty until then.
 
  private:
   void BindParts();

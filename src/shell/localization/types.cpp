@@ -30,7 +30,7 @@ void DescribeFonts(reflect::Registry& types) {
       .Doc("Nil unless `HasTMPFont`.");
 }
 
-void DescribeStore(reflect::Registry& types) {
+void DescribeLocalizationStore(reflect::Registry& types) {
   using L = Localization;
   types.Static("Localization")
       .Doc("The texts, paths and fonts of the current language.")
@@ -97,7 +97,7 @@ void DescribeFront(reflect::Registry& types) {
 
 void DescribeLocalization(reflect::Registry& types) {
   DescribeFonts(types);
-  DescribeStore(types);
+  DescribeLocalizationStore(types);
   DescribeFront(types);
 }
 

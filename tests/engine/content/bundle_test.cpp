@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include "content_fixture.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content/manifest.h"
@@ -267,6 +269,29 @@ TEST_F(BundleTest, DamagedOrTruncatedBundlesFailToOpen) {
   } catch (const base::Error& error) {
     EXPECT_THAT(error.what(), HasSubstr("claims 2147483632 bytes"));
   }
+
+  // One that deflate could make from the bytes there are takes memory only as they unpack.
+  std::string noise(1 << 20, '\0');
+  uint32_t seed = 1;
+  for (char& byte : noise) byte = static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
+  std::string inflated = Zip({{"noise.bytes", noise}});
+  for (const std::string_view signature : {"PK\x03\x04", "PK\x01\x02"}) {
+    const size_t header = inflated.find(signature);
+    inflated.replace(header + (signature == "PK\x03\x04" ? 22 : 24), 4, std::string("\0\0\0\x40", 4));
+  }
+  const auto peak = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;  // KiB
+  };
+  const long before = peak();
+  try {
+    AssetBundle::OpenMemory(inflated);
+    ADD_FAILURE() << "opened";
+  } catch (const base::Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("it ends early"));
+  }
+  EXPECT_LT(peak() - before, 256 << 10) << "KiB more at the peak for a claim of 1 GiB";
 }
 
 }  // namespace

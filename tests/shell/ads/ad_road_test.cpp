@@ -49,7 +49,9 @@ TEST_F(AdRoadTest, AShownAdReportsItsEventsInOrderWithAnalyticsRevenueAndLuasPla
     expect(calls("Attribution", "TrackAdRevenue"), {{"admob_sdk", 1.234567, "USD", "Desktop Network", "rewarded-main"}})
     expect(calls("CrashReports", "SetCustomKey")[4], {"rd_ad_show", "rewarded-main"})
     local actions = {}
-    for _, args in ipairs(calls("Analytics", "LogEvent")) do actions[#actions + 1] = args[1] .. ":" .. args[2] .. "=" .. args[3] end
+    for _, args in ipairs(calls("Analytics", "LogEvent")) do
+      actions[#actions + 1] = args[1] .. ":" .. args[2] .. "=" .. args[3]
+    end
     expect(actions, {"RewardVideo:action=onOpened", "RewardVideo:adapter=desktop.DesktopMediationAdapter",
                      "RewardVideo:pmid=pm-7", "RewardVideo:placement=daily_bonus", "RewardVideo:action=onImpression",
                      "RewardVideo:action=onClicked", "RewardVideo:action=onPaid", "RewardVideo:action=onEarned",
@@ -67,14 +69,16 @@ TEST_F(AdRoadTest, AHugePaymentKeepsItsDigits) {
   Lua("ads:ShowRdAd('rewarded-main')");
   ASSERT_TRUE(StepUntil("heard[#heard].name == 'OnAdClosed'"));
   Lua(R"(
-    expect(calls("Attribution", "TrackAdRevenue"), {{"admob_sdk", 12345678.901234, "IDR", "Desktop Network", "rewarded-main"}}))");
+    expect(calls("Attribution", "TrackAdRevenue"),
+           {{"admob_sdk", 12345678.901234, "IDR", "Desktop Network", "rewarded-main"}}))");
 }
 
 TEST_F(AdRoadTest, FailedLoadsAndShowsReachLuaAndLeaveTheUnitUsable) {
   Lua(R"(
     listen()
     ads:LoadRdAd("rewarded-main")
-    expect({ads:IsRdAdLoaded("rewarded-main"), ads:GetAdResponseInfo("rewarded-main"), ads:GetConsentStatus()}, {false, "", 0})
+    expect({ads:IsRdAdLoaded("rewarded-main"), ads:GetAdResponseInfo("rewarded-main"), ads:GetConsentStatus()},
+           {false, "", 0})
     ads:ShowDebugInspector())");
   Step(2);
   Lua("expect({#heard, #calls('MobileAds', 'LoadRewardedAd')}, {0, 0})");  // Nothing loads before the provider.
@@ -88,7 +92,8 @@ TEST_F(AdRoadTest, FailedLoadsAndShowsReachLuaAndLeaveTheUnitUsable) {
   ASSERT_TRUE(StepUntil("#heard == 1"));
   Lua(R"(
     local failed = heard[1].e
-    expect({heard[1].name, failed.Message, failed.Domain, failed.Code}, {"OnAdLoadFailed", "No fill.", "desktop.ads", 3})
+    expect({heard[1].name, failed.Message, failed.Domain, failed.Code},
+           {"OnAdLoadFailed", "No fill.", "desktop.ads", 3})
     expect(calls("MobileAds", "LoadRewardedAd"), {{"rewarded-main"}})
     CS.Desktop.Device.AdFill(true))");
   Step();

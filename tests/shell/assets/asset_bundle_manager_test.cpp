@@ -63,6 +63,21 @@ TEST_F(AssetBundleManagerTest, TheAssetManagerSparesWhatScriptsMarkResident) {
   EXPECT_FALSE(IsOpen("free.assetbundle"));
 }
 
+TEST_F(AssetBundleManagerTest, ScriptsOpenBundlesAndGiveThemBack) {
+  Bundle("ui", {"UI/a.txt"});
+  Start();
+  Lua(R"(
+    manager = CS.AssetBundles.AssetBundleManager.Instance
+    request = manager:LoadAssetBundle("ui.assetbundle")
+    expect({request.isDone, request.error, request.refCount, request.assetBundle.name}, {true, "", 1, "ui.assetbundle"})
+    expect(manager:LoadAssetBundle(""), nil)
+    manager:UnloadBundle(request))");
+  EXPECT_THAT(TakeErrors(), ElementsAre("bundle == null"));
+  Step();
+  EXPECT_FALSE(IsOpen("ui.assetbundle"));
+  EXPECT_TRUE(Eval<bool>("request.assetBundle == nil"));
+}
+
 TEST_F(AssetBundleManagerTest, TheLaunchScreenComesFromTheInstalledBundleElseThePackagedOneAndOutlivesIt) {
   const auto screen = [](const char* child) {
     return std::string(R"({"name": "UILaunch", "children": [{"name": ")") + child + R"("}]})";

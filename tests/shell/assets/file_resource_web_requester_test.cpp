@@ -33,6 +33,9 @@ class BundleDownloadTest : public support::PlayerTest {
     routes.Get("/bundles/corrupt", [](const httplib::Request&, httplib::Response& response) {
       response.set_content(kBundle.substr(1) + "x", "application/octet-stream");
     });
+    routes.Get("/bundles/empty", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("", "application/octet-stream");
+    });
     routes.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
       response.status = std::stoi(request.matches[1]);
       response.set_content("an error page", "text/html");
@@ -154,8 +157,12 @@ TEST_F(BundleDownloadTest, AFailedAttemptWaitsBehindTheDownloadsQueuedAfterIt) {
 
 TEST_F(BundleDownloadTest, WithoutACrcAnyBytesPassButAFailedWriteDoesNot) {
   const auto any = Download("/bundles/corrupt", 0);
-  ASSERT_TRUE(StepUntil([&] { return any->IsDone(); }));
+  const auto empty = Download("/bundles/empty", 0, "empty.assetbundle");
+  ASSERT_TRUE(StepUntil([&] { return any->IsDone() && empty->IsDone(); }));
   EXPECT_TRUE(any->Success());
+  EXPECT_TRUE(empty->Success());
+  EXPECT_EQ(base::ReadFile(*empty->CachePath), "");
+  EXPECT_EQ(Arrivals("/bundles/empty"), 1);
 
   // The disk is full for the first attempt.
   const std::string cache = FilePathUtils::GetTemporaryCachePath("full.assetbundle");

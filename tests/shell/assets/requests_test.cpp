@@ -1,6 +1,10 @@
 #include "bundle_fixture.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/content/asset_bundle.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
+#include "shell/assets/web_asset_request.h"
+#include "support/http_server.h"
 
 namespace shell {
 namespace {
@@ -8,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using RequestsTest = BundleTest;
 
 TEST_F(RequestsTest, CountsMayFallBelowZeroAndBoundObjectsHoldOneTogether) {
@@ -69,16 +74,73 @@ TEST_F(RequestsTest, ScriptsHoldAndReadRequests) {
     expect(request:IsUnused(), true))");
 }
 
-TEST_F(RequestsTest, AFileAddressOpensInTheBackground) {
+// The server outlives the player, whose connections to it would hold it up.
+class AddressedRequestsTest : public RequestsTest {
+ protected:
+  support::HttpServer server;
+};
+
+TEST_F(AddressedRequestsTest, AnAddressIsFetchedAndOpenedInTheBackground) {
   Bundle("b", {"a.txt"});
   Start();
-  Assets::settings().basePath = "file://" + (folders.packaged / "assetbundles").string() + "/";
-  const auto bundle = Assets::LoadBundleAsync("b.assetbundle");
-  ASSERT_TRUE(dynamic_cast<WebBundleRequest*>(bundle.get()));
-  ASSERT_TRUE(StepUntil([&] { return bundle->isDone(); }));
-  EXPECT_EQ(bundle->error, "");
-  ASSERT_TRUE(bundle->assetBundle());
-  EXPECT_TRUE(bundle->assetBundle()->Contains("Assets/AssetsPackage/a.txt"));
+  server.routes.Get("/cdn/b.assetbundle", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content(*base::ReadFile(PackagedBundle("b")), "application/octet-stream");
+  });
+  server.Listen();
+  const struct {
+    std::string folder;
+    std::string error;
+  } cases[] = {
+      {"file://" + (folders.packaged / "assetbundles").string() + "/", ""},
+      {server.Url("/cdn/"), ""},
+      {server.Url("/nowhere/"), "assetBundle = null"},
+  };
+  for (const auto& [folder, error] : cases) {
+    SCOPED_TRACE(folder);
+    Assets::settings().basePath = folder;
+    const auto bundle = Assets::LoadBundleAsync("b.assetbundle");
+    ASSERT_TRUE(dynamic_cast<WebBundleRequest*>(bundle.get()));
+    ASSERT_TRUE(StepUntil([&] { return bundle->isDone(); }));
+    EXPECT_EQ(bundle->error, error);
+    EXPECT_EQ(bundle->assetBundle() && bundle->assetBundle()->Contains("Assets/AssetsPackage/a.txt"), error.empty());
+    Assets::UnloadBundle(*bundle);
+    Step();
+  }
+}
+
+TEST_F(AddressedRequestsTest, AnAssetAtAnAddressArrivesAsAClipATextureOrItsBytes) {
+  const std::string png = engine::Texture(4, 2).EncodePng();
+  server.routes.Get("/win.ogg", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("noise", "audio/ogg");
+  });
+  server.routes.Get("/face.png", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content(png, "image/png");
+  });
+  server.Listen();
+  const auto fetch = [&](const std::string& path, const reflect::Type& type) {
+    auto request = std::make_shared<WebAssetRequest>();
+    request->url = server.Url(path);
+    request->assetType = &type;
+    request->Load();
+    EXPECT_TRUE(StepUntil([&] { return !request->Update(); })) << path;
+    EXPECT_EQ(request->loadState(), LoadState::Loaded);
+    return request;
+  };
+
+  const auto clip = fetch("/win.ogg", reflect::TypeOf<engine::AudioClip>());
+  EXPECT_EQ(std::dynamic_pointer_cast<engine::AudioClip>(clip->asset)->bytes, "noise");
+  const auto texture = fetch("/face.png", reflect::TypeOf<engine::Texture>());
+  EXPECT_EQ(std::dynamic_pointer_cast<engine::Texture>(texture->asset)->width(), 4);
+  const auto data = fetch("/face.png", reflect::TypeOf<engine::TextAsset>());
+  EXPECT_EQ(data->text, png);
+  EXPECT_EQ(data->bytes->view(), png);
+  EXPECT_THAT(fetch("/gone", reflect::TypeOf<engine::TextAsset>())->error, HasSubstr("404"));
+  EXPECT_THAT(fetch("/win.ogg", reflect::TypeOf<engine::Texture>())->error, Not(testing::IsEmpty()));
+
+  const std::shared_ptr<reflect::Object> made = texture->asset;
+  texture->Unload();
+  EXPECT_FALSE(made->IsAlive());
+  EXPECT_EQ(texture->loadState(), LoadState::Unload);
 }
 
 TEST_F(RequestsTest, DevelopmentLoadsPlainFilesThroughTheLoader) {

@@ -24,9 +24,10 @@ TEST_F(DeviceFactsTest, EachFactGivesItsNeutralAnswerWhenTheJavaSideFailsAndTheR
       {native, "debugBoolean", function() return sdk:DebugBoolean(true) end, nil},
     }
     for _, case in ipairs(cases) do
+      local before = #calls(case[1], case[2])
       CS.Desktop.Device.FailNext(case[1], case[2])
       expect(case[3](), case[4])
-      expect(#calls(case[1], case[2]), 1)
+      expect(#calls(case[1], case[2]), before + 1)
     end
     expect({sdk:GetTotalDiskSpace() > 0, sdk:GetFreeDiskSpace() > 0, sdk:GetUsedMemory() > 0,
             sdk:GetInternalBuildNumber(), sdk:GetAgeSignalData()}, {true, true, true, "17811", "{}"}))");

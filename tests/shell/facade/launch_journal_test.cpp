@@ -17,12 +17,25 @@ TEST_F(LaunchJournalTest, TheLaunchStartsTheFacadesSdksInTheirOrderInOneFrame) {
     for index, name in ipairs(names) do
       if name == "AppleSignIn.IsCurrentPlatformSupported" then first = index; break end
     end
-    expect({table.unpack(names, first, first + 4)}, {
+    local steps = {}
+    for index = first, #names do
+      if not names[index]:find("^com%.slotshell%.") and not names[index]:find("^android%.") then
+        steps[#steps + 1] = names[index]
+      end
+    end
+    expect(steps, {
       "AppleSignIn.IsCurrentPlatformSupported",
+      "com.halvane.tools.HalvaneAndroidNative.hasPackage",
+      "Social.Init",
+      "LocalNotifications.RegisterChannel",
+      "LocalNotifications.RegisterChannel",
+      "LocalNotifications.RegisterChannel",
+      "LocalNotifications.OnForeground",
+      "PushMessages.SetAutoInitEnabled",
       "Analytics.CheckDependencies",
       "HelpDesk.Install",
       "Attribution.GetGoogleAdId",
-      "com.slotshell.player.Player.currentActivity",
+      "com.halvane.tools.ScreenshotLifecycleObserver.startListening",
     })
     expect(CS.SDKManager.firebaseInitialized, false))");
   Step();

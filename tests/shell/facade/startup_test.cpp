@@ -11,12 +11,24 @@ TEST_F(StartupTest, MakingTheFacadeStartsEverySdkInOrderAndAnalyticsOnceItsCheck
   Lua(R"(
     sdk = CS.SDKManager.Instance
     expect(journal(), {
-      "AppleSignIn.IsCurrentPlatformSupported",
-      "Analytics.CheckDependencies",
-      "HelpDesk.Install",
-      "Attribution.GetGoogleAdId",
-      "com.slotshell.player.Player.currentActivity",
+      "AppleSignIn.IsCurrentPlatformSupported",                              -- sign-in with Apple
+      "com.slotshell.player.Player.currentActivity",                         -- the social manager: is its app there,
+      "com.halvane.tools.HalvaneAndroidNative.hasPackage",
+      "Social.Init",                                                         -- and the SDK's start
+      "com.slotshell.player.Player.currentActivity",                         -- the notification channels
+      "LocalNotifications.RegisterChannel",
+      "LocalNotifications.RegisterChannel",
+      "LocalNotifications.RegisterChannel",
+      "LocalNotifications.OnForeground",
+      "PushMessages.SetAutoInitEnabled",                                     -- the push listeners
+      "Analytics.CheckDependencies",                                         -- the analytics check
+      "HelpDesk.Install",                                                    -- the help desk
+      "Attribution.GetGoogleAdId",                                           -- (no business events on Android)
+      "com.slotshell.player.Player.currentActivity",                         -- the age signal
+      "com.halvane.tools.ScreenshotLifecycleObserver.startListening",        -- the screenshot observer
     })
+    expect(calls("com.halvane.tools.ScreenshotLifecycleObserver", "startListening"),
+           {{"NativeMsgRx", "OnNativeScreenshotDetect", true}})
     expect(calls("HelpDesk", "Install"),
            {{"maker_platform_20240101000000000-0123456789abcde", "maker.helpdesk.invalid", {isForChina = false}}})
     expect(CS.SDKManager.firebaseInitialized, false)
@@ -24,7 +36,8 @@ TEST_F(StartupTest, MakingTheFacadeStartsEverySdkInOrderAndAnalyticsOnceItsCheck
   Step();
   Lua(R"(
     expect(CS.SDKManager.firebaseInitialized, true)
-    expect(journal(), {"Analytics.SetCollectionEnabled", "CrashReports.SetUserId"})
+    expect(journal(), {"Social.ActivateApp", "Analytics.SetCollectionEnabled", "CrashReports.SetUserId",
+                       "PushMessages.GetToken"})
     expect({calls("Analytics", "SetCollectionEnabled"), calls("CrashReports", "SetUserId")}, {{{true}}, {{"u-77"}}}))");
 }
 
@@ -83,8 +96,8 @@ TEST_F(StartupTest, InTheEditorTheFacadeTakesTheEditorsFixedAnswers) {
   Lua(R"(
     local sdk = CS.SDKManager.Instance
     assert(rawequal(typeof(sdk.PlatformSDKManager), typeof(CS.Pavex.EditorSDKManager)))
-    expect(journal(), {"Analytics.CheckDependencies", "Attribution.GetGoogleAdId",
-                       "com.slotshell.player.Player.currentActivity"})
+    expect(journal()[1], "Social.Init")
+    expect({#calls("AppleSignIn", "IsCurrentPlatformSupported"), #calls("HelpDesk", "Install")}, {0, 0})
     expect({sdk:GetInternalBuildNumber(), sdk:IsPlatformSupportedAppleLogin()}, {"0", false})
     sdk:AppleLogin(function(...) heard = {...} end)
     expect(heard, {"1000001", "editor.auth.0", '{"userId":"1000001","email":"tom@editor.invalid","fullName":"Tom"}'})

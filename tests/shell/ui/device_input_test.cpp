@@ -1,0 +1,127 @@
+#include "engine/ui/ui_scene.h"
+#include "shell/scripting/lua_manager.h"
+
+namespace shell {
+namespace {
+
+// A 400 x 300 screen with the device input on the event system's object; scripts keep the button changes in
+// `heard` as "device control phase".
+class DeviceInputTest : public engine::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    Lua(R"(
+      Input = CS.Pavex.UI.DeviceInput
+      Device = CS.Desktop.Device
+      heard = {}
+      function Take() local taken = heard; heard = {}; return taken end
+      function At() local at = Input.PointerPosition; return {at.x, at.y} end)");
+  }
+
+  void Start() {
+    Lua(R"(
+      Input.Initialize(CS.Engine.SceneObject.Find("EventSystem"))
+      input = CS.Engine.SceneObject.Find("EventSystem"):GetComponent(typeof(Input))
+      input.ButtonChanged:Add(function(device, control, phase)
+        table.insert(heard, device .. " " .. control .. " " .. phase)
+      end))");
+    Step();
+  }
+
+  void Run(const char* script, int frames = 1) {
+    Lua(script);
+    Step(frames);
+  }
+};
+
+TEST_F(DeviceInputTest, KeysAndGamepadButtonsReachScriptsAsChanges) {
+  Run("Device.Key('b', true)");
+  Start();
+  Run("Device.Key('a', true); Device.Key('space', true)");
+  Run("Device.Key('a', false); Device.Key('b', false); Device.Key('nokey', true)");
+  Lua(R"(expect(Take(), {"Keyboard space Down", "Keyboard a Down", "Keyboard a Up"}))");
+
+  Run("Device.GamepadButton('buttonEast', true)");
+  Lua(R"(expect({input.IsControlling, Take()}, {true, {"Gamepad buttonEast Down"}}))");
+  Run("Device.GamepadButton('DpadUp', true); Device.GamepadButton('start', true)");
+  Run("Device.GamepadButton('start', false)");
+  Lua(R"(expect(Take(), {"Gamepad start Down", "Gamepad dpad/up Down", "Gamepad start Up"}))");
+
+  Run("Device.Key('a', true)");
+  Run("Device.Focus(false)");
+  Lua(R"(expect(Take(), {"Keyboard a Down", "Gamepad buttonEast Cancel", "Gamepad dpad/up Cancel",
+                          "Keyboard a Cancel", "Keyboard space Cancel"});
+         expect(input.IsControlling, false))");
+  Run("Device.Focus(true); Device.Key('a', false)");
+  Lua(R"(expect(Take(), {}))");
+
+  Run("Device.Key('x', true)");
+  Lua("Input.Shutdown()");
+  Lua(R"(expect(Take(), {"Keyboard x Down", "Keyboard x Cancel"}); expect(input.enabled, false))");
+}
+
+TEST_F(DeviceInputTest, TheGamepadTakesThePointerOverAndClicksWithSouth) {
+  Box("left", {0, 100, 100, 100});
+  Box("right", {300, 100, 100, 100});
+  Start();
+  Lua("expect(At(), {0, 0})");
+
+  // A full deflection crosses the shorter side, 300 pixels, in a second.
+  Lua("Device.GamepadStick(1, 0)");
+  Step(1, 0.25);
+  Lua("expect({input.IsControlling, At()}, {true, {275, 150}})");
+  Step(1, 0.25);
+  Lua("Device.GamepadStick(0, 0)");
+  Step(2);
+  Lua("expect(At(), {350, 150})");
+  EXPECT_EQ(Heard(), "right.enter");
+
+  Run("Device.GamepadButton('South', true)");
+  Lua("expect({Input.PointerDownThisFrame, Input.PointerPressed}, {true, true})");
+  Run("Device.GamepadButton('South', false)", 2);
+  EXPECT_EQ(Heard(), "right.down right.up right.click");
+
+  Lua("Device.GamepadStick(1, 1)");
+  Step(10, 0.25);
+  Lua("expect(At(), {399, 299})");
+  EXPECT_EQ(Heard(), "right.exit");
+}
+
+TEST_F(DeviceInputTest, TheMouseTakesThePointerBackAndCutsOffAVirtualPress) {
+  Box("box", {150, 100, 100, 100});
+  Pointer(10, 10, false);
+  Start();
+  Run("Device.GamepadButton('South', true)", 2);
+  EXPECT_EQ(Heard(), "box.enter box.down");
+
+  Pointer(11, 10, false);
+  Lua("expect(input.IsControlling, true)");
+  Lua("Device.Pointer(13, 10, false)");
+  Step();
+  Lua(R"(expect({input.IsControlling, Input.PointerCancelledThisFrame, Input.PointerPressed,
+                 At()}, {false, true, false, {13, 10}}))");
+  EXPECT_EQ(Heard(), "box.up box.exit") << "the press ends without a click";
+  Lua(R"(expect(Take(), {"Gamepad buttonSouth Down", "Gamepad buttonSouth Cancel"}))");
+
+  Run("Device.GamepadButton('South', false)", 2);
+  EXPECT_EQ(Heard(), "");
+  Lua("expect(input.IsControlling, false)");
+}
+
+TEST_F(DeviceInputTest, ASecondInstanceIsRefusedAndTheLuaHostShutsTheInputDown) {
+  Start();
+  Run("Device.GamepadButton('North', true)");
+  Lua(R"(expect({input.IsControlling, Take()}, {true, {"Gamepad buttonNorth Down"}}))");
+  engine::SceneObject& other = engine::SceneObject::Create("other");
+  other.AddComponent<engine::EventSystem>();
+  other.AddComponent<engine::PointerInputModule>();
+  Lua(R"(Input.Initialize(CS.Engine.SceneObject.Find("other")))");
+  EXPECT_EQ(TakeErrors(),
+            std::vector<std::string>{"DeviceInput: missing legacy EventSystem/module or inputOverride conflict."});
+
+  LuaManager::inputHooks().shutdownInput();
+  Lua(R"(expect({input.IsControlling, Take()}, {false, {"Gamepad buttonNorth Cancel"}}))");
+}
+
+}  // namespace
+}  // namespace shell
