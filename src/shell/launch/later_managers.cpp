@@ -1,11 +1,8 @@
 #include "shell/launch/later_managers.h"
 
-<<<<<<< HEAD
 #include "shell/core/device_info.h"
 #include "shell/debug/debugger_manager.h"
-=======
 #include "shell/facade/sdk_manager.h"
->>>>>>> main
 
 namespace shell::later {
 
