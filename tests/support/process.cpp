@@ -47,11 +47,14 @@ int Process::Wait() {
 
 std::string Process::Output() const { return base::ReadFile(_folder / "output").value_or(""); }
 
-bool Process::WaitForOutput(std::string_view text) {
+bool Process::WaitForOutput(std::string_view text, int times) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (true) {
     const bool over = HasEnded() || std::chrono::steady_clock::now() > deadline;
-    if (Output().find(text) != std::string::npos) return true;
+    const std::string output = Output();
+    int seen = 0;
+    for (size_t at = output.find(text); at != std::string::npos && seen < times; at = output.find(text, at + 1)) ++seen;
+    if (seen == times) return true;
     if (over) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }

@@ -29,8 +29,8 @@ class Process {
   // Standard output and standard error so far.
   std::string Output() const;
 
-  // False when the program ends, or a minute passes, without printing this.
-  bool WaitForOutput(std::string_view text);
+  // False when the program ends, or a minute passes, before it has printed this `times` times.
+  bool WaitForOutput(std::string_view text, int times = 1);
 
   // Once it has ended.
   const rusage& usage() const { return _usage; }
