@@ -113,7 +113,8 @@ TEST_F(AddressedRequestsTest, AnAssetAtAnAddressArrivesAsAClipATextureOrItsBytes
   server.routes.Get("/win.ogg", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("noise", "audio/ogg");
   });
-  server.routes.Get("/face.png", [&](const httplib::Request&, httplib::Response& response) {
+  // The route keeps its own copy: the server's threads may read it after the test's last look at the server.
+  server.routes.Get("/face.png", [png](const httplib::Request&, httplib::Response& response) {
     response.set_content(png, "image/png");
   });
   server.Listen();
