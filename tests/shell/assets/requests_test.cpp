@@ -113,7 +113,7 @@ TEST_F(AddressedRequestsTest, AnAssetAtAnAddressArrivesAsAClipATextureOrItsBytes
   server.routes.Get("/win.ogg", [](const httplib::Request&, httplib::Response& response) {
     response.set_content("noise", "audio/ogg");
   });
-  server.routes.Get("/face.png", [&](const httplib::Request&, httplib::Response& response) {
+  server.routes.Get("/face.png", [png](const httplib::Request&, httplib::Response& response) {
     response.set_content(png, "image/png");
   });
   server.Listen();
