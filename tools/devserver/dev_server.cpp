@@ -53,7 +53,12 @@ DevServer::DevServer(ServerOptions options)
               : _http->bind_to_port("127.0.0.1", _options.httpPort) ? _options.httpPort
                                                                     : -1;
   if (_httpPort <= 0) throw base::Error(base::Format("cannot listen on 127.0.0.1:{0} for HTTP", _options.httpPort));
-  _listener = std::thread([this] { _http->listen_after_bind(); });
+  _listener = std::thread([this] {
+    _http->listen_after_bind();
+    _listenerEnded = true;
+  });
+  // A stop that comes before the listener runs does not reach it, and the listener would then wait for good.
+  while (!_http->is_running() && !_listenerEnded) std::this_thread::yield();
 }
 
 DevServer::~DevServer() {

@@ -3,6 +3,7 @@
 // 127.0.0.1 only and runs on threads of its own from construction until destruction.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -56,6 +57,7 @@ class DevServer {
   int _httpPort = 0;
   std::unique_ptr<FrameServer> _frames;
   std::thread _listener;
+  std::atomic<bool> _listenerEnded = false;
 };
 
 }  // namespace devserver
