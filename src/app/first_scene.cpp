@@ -7,7 +7,7 @@
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/pointer_input_module.h"
 #include "shell/launch/game_launch.h"
-#include "shell/launch/later_managers.h"
+#include "shell/services/native_msg_rx.h"
 
 namespace app {
 namespace {
@@ -40,7 +40,7 @@ void LoadFirstScene() {
   events.AddComponent<engine::EventSystem>();
   events.AddComponent<engine::PointerInputModule>();
 
-  shell::later::AddNativeMsgRx(SceneObject::Create("NativeMsgRx"));
+  SceneObject::Create("NativeMsgRx").AddComponent<shell::NativeMsgRx>();
   SceneObject::Create("GameLaunch").AddComponent<shell::GameLaunch>();
 }
 

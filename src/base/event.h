@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -40,6 +41,20 @@ class Event {
   void Raise(Args... args) const {
     if (const auto listeners = Snapshot()) {
       for (const Listener& listener : *listeners) listener(args...);
+    }
+  }
+
+  // Calls every listener; an exception from one goes to `failed`, and the listeners after it are still called.
+  template <class Failed>
+  void RaiseEach(Failed failed, Args... args) const {
+    if (const auto listeners = Snapshot()) {
+      for (const Listener& listener : *listeners) {
+        try {
+          listener(args...);
+        } catch (const std::exception& error) {
+          failed(error);
+        }
+      }
     }
   }
 

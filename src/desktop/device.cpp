@@ -3,6 +3,7 @@
 #include "desktop/ad_sdks.h"
 #include "desktop/android_classes.h"
 #include "desktop/billing.h"
+#include "desktop/fold_window.h"
 #include "desktop/journal.h"
 #include "desktop/memory_plugin.h"
 #include "desktop/outside_sdks.h"
@@ -23,6 +24,7 @@ void InstallDevice() {
   DefineSoftKeyboard(Java());
   InstallOutsideSdks();
   InstallServiceSdks();
+  InstallFoldWindow();
 }
 
 JavaRuntime& Java() { return dynamic_cast<JavaRuntime&>(platform::Service<platform::JavaBridge>()); }

@@ -3,6 +3,7 @@
 #include "desktop/attribution.h"
 #include "desktop/billing.h"
 #include "desktop/device.h"
+#include "desktop/fold_window.h"
 #include "desktop/java_runtime.h"
 #include "desktop/journal.h"
 #include "desktop/service_sdks.h"
@@ -90,6 +91,9 @@ void DescribeDevice(reflect::Registry& types) {
           "the first use plugs the gamepad in.")
       .StaticMethod("GamepadStick", &GamepadStick, "x, y")
       .Doc("The first gamepad's left stick, each axis in -1..1.")
+      .StaticMethod(
+          "Fold", [](const std::string& state) { MainThread::Post([state] { desktop::Fold(state); }); }, "state")
+      .Doc("Folds the phone into \"flat\", \"halfOpened\" or \"folded\"; the fold-window observer reports it.")
       .StaticMethod("FailNext", &FailNext, "target, method, code")
       .Defaults(1)
       .Doc("The next such call fails.")

@@ -55,13 +55,13 @@ DevServer::DevServer(ServerOptions options)
   if (_httpPort <= 0) throw base::Error(base::Format("cannot listen on 127.0.0.1:{0} for HTTP", _options.httpPort));
   _listener = std::thread([this] {
     _http->listen_after_bind();
-    _listenerEnded = true;
+    _listened = true;
   });
-  // A stop that comes before the listener runs does not reach it, and the listener would then wait for good.
-  while (!_http->is_running() && !_listenerEnded) std::this_thread::yield();
 }
 
 DevServer::~DevServer() {
+  // A stop that came before the listening began would be lost, and the listener would wait for ever.
+  while (!_http->is_running() && !_listened) std::this_thread::yield();
   _http->stop();
   _listener.join();
 }

@@ -56,8 +56,8 @@ class DevServer {
   std::unique_ptr<httplib::Server> _http;
   int _httpPort = 0;
   std::unique_ptr<FrameServer> _frames;
+  std::atomic<bool> _listened = false;  // The listener has returned.
   std::thread _listener;
-  std::atomic<bool> _listenerEnded = false;
 };
 
 }  // namespace devserver

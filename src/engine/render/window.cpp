@@ -8,8 +8,8 @@
 #include "engine/input/mouse.h"
 #include "engine/input/text_entry.h"
 #include "engine/render/renderer.h"
-#include "engine/system/clipboard.h"
 #include "engine/render/sdl_input.h"
+#include "engine/system/clipboard.h"
 #include "engine/system/device.h"
 #include "engine/system/player.h"
 

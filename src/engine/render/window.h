@@ -1,7 +1,7 @@
 // A resizable desktop window that shows the frames and speaks for the device: gaining and losing focus, minimising
 // and restoring, and closing reach the player as focus, pause and quit; the pointer moves the mouse; a new size
-// resizes the screen; typed text reaches the focused text input and the clipboard the desktop's. Main thread only.
-// resizes the screen; keys and game controllers reach the input devices. Main thread only.
+// resizes the screen; keys and game controllers reach the input devices; typed text reaches the focused text input
+// and the clipboard the desktop's. Main thread only.
 #pragma once
 
 #include <memory>

@@ -11,9 +11,9 @@
 #include "shell/assets/file_downloader.h"
 #include "shell/assets/file_path_utils.h"
 #include "shell/assets/file_resource_web_requester.h"
-#include "shell/assets/web_asset_request.h"
 #include "shell/assets/initializer.h"
 #include "shell/assets/network_monitor.h"
+#include "shell/assets/web_asset_request.h"
 #include "shell/core/describe_manager.h"
 
 namespace shell {

@@ -4,9 +4,10 @@
 // attribution, analytics and push messages, sharing, camera capture, device facts and a few engine utilities.
 // Main thread only, but for the collector send; SDK answers that come on other threads are handed over first.
 //
-// Its source is split by concern: sdk_manager.cpp (the core), sdk_manager_startup.cpp, sdk_manager_platform.cpp
-// (the interface's forwards), sdk_manager_attribution.cpp, sdk_manager_push.cpp, sdk_manager_device.cpp (device
-// facts and utilities), sdk_manager_capture.cpp (camera, textures, audio), sdk_manager_share.cpp and
+// Its source is split by concern: sdk_manager.cpp (the core and analytics events), sdk_manager_startup.cpp,
+// sdk_manager_platform.cpp (the interface's forwards), sdk_manager_attribution.cpp, sdk_manager_services.cpp (the
+// social SDK, notifications and push messages, deep links, business events, screenshots), sdk_manager_device.cpp
+// (device facts and utilities), sdk_manager_capture.cpp (camera, textures, sound devices), sdk_manager_share.cpp and
 // sdk_manager_purchase.cpp.
 #pragma once
 

@@ -14,12 +14,14 @@
 #include "shell/core/logger_helper.h"
 #include "shell/core/shared_values.h"
 #include "shell/core/user_data.h"
+#include "shell/debug/debugger_manager.h"
 #include "shell/facade/sdk_manager.h"
 #include "shell/launch/asset_bundle_updater.h"
-#include "shell/launch/later_managers.h"
 #include "shell/launch/launch_ui.h"
 #include "shell/localization/localization_manager.h"
 #include "shell/net/http_network.h"
+#include "shell/services/cs_deeplink_manager.h"
+#include "shell/services/cs_mobile_game_kits.h"
 #include "shell/telemetry/splunk_manager.h"
 
 namespace shell {
@@ -42,7 +44,9 @@ void SetRuntimeDials() {
 void SendDiskSpaceRecord() {
   try {
     SplunkManager::Instance().SendSplunkLaunchRecord(
-        6, 1, base::Format("disk_total={0}, disk_free={1}", later::TotalDiskSpace(), later::FreeDiskSpace()));
+        6, 1,
+        base::Format("disk_total={0}, disk_free={1}", SDKManager::Instance().GetTotalDiskSpace(),
+                     SDKManager::Instance().GetFreeDiskSpace()));
   } catch (const std::exception&) {
   }
 }
@@ -66,7 +70,7 @@ engine::Routine GameLaunch::Launch() {
   co_await NextFrame{};
 
   LoggerHelper::Instance().Startup();
-  later::StartDebuggerManager();
+  DebuggerManager::Instance().Startup();
   SplunkManager::Instance().Startup();
   co_await NextFrame{};
 
@@ -77,10 +81,10 @@ engine::Routine GameLaunch::Launch() {
   SDKManager::Instance().Startup();
   co_await NextFrame{};
 
-  later::StartMobileGameKits();
+  CSMobileGameKits::Instance().Startup();
   co_await NextFrame{};
 
-  later::StartDeeplinkManager();
+  CSDeeplinkManager::Instance().Startup();
   co_await NextFrame{};
 
   ApplyLowMemoryQuality();

@@ -130,9 +130,10 @@ void StoreIAP::RestorePurchases() {
   const auto& provider = *statics()._mStoreExtensionProvider;
   purchasing::TransactionRestorer* restorer = nullptr;
   switch (engine::Slot<engine::DeviceFacts>().platform) {
-    case engine::Platform::IOS:
-    case engine::Platform::Editor: restorer = provider.GetExtension<purchasing::AppleExtensions>(); break;
+    case engine::Platform::IOS: restorer = provider.GetExtension<purchasing::AppleExtensions>(); break;
     case engine::Platform::Android: restorer = provider.GetExtension<purchasing::GooglePlayStoreExtensions>(); break;
+    case engine::Platform::Editor:  // Which system the editor runs on is not known here.
+      break;
   }
   if (restorer) restorer->RestoreTransactions([](bool) {});
 }

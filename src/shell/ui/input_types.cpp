@@ -3,6 +3,7 @@
 #include "shell/ui/device_input.h"
 #include "shell/ui/drag_drop_trigger.h"
 #include "shell/ui/long_press_button.h"
+#include "shell/ui/resolution_adapter.h"
 
 namespace shell {
 
@@ -35,6 +36,19 @@ void DescribeInput(reflect::Registry& types) {
       .Field("IsControlling", &DeviceInput::IsControlling)
       .Field("Position", &DeviceInput::Position)
       .Field("IsPressed", &DeviceInput::IsPressed);
+
+  types.Component<ResolutionAdapter>("Pavex.ResolutionAdapter")
+      .Doc("Fits the 720 x 1465 screens to the safe area through the canvas scaler, again on each fold.")
+      .Method("ResetResolution", &ResolutionAdapter::ResetResolution)
+      .Method("ResetMatchRatio", &ResolutionAdapter::ResetMatchRatio)
+      .Doc("Takes the canvas scaler anew, then adapts.")
+      .Method("GetDeviceWidth", &ResolutionAdapter::GetDeviceWidth)
+      .Doc("Safe-area pixels at the last adaptation.")
+      .Method("GetDeviceHeight", &ResolutionAdapter::GetDeviceHeight)
+      .Method("GetDeviceScaleCoef", &ResolutionAdapter::GetDeviceScaleCoef)
+      .Doc("The device's aspect over the reference's.")
+      .Method("IsFixScalerMatch", &ResolutionAdapter::IsFixScalerMatch)
+      .StaticMethod("IsLandscape", &ResolutionAdapter::IsLandscape);
 
   types.Component<DragDropTrigger>("Pavex.UI.DragDropTrigger")
       .Doc("Passes drag and drop, and enter and exit during a drag, to script functions.")

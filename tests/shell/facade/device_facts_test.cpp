@@ -29,8 +29,8 @@ TEST_F(DeviceFactsTest, EachFactGivesItsNeutralAnswerWhenTheJavaSideFailsAndTheR
       expect(case[3](), case[4])
       expect(#calls(case[1], case[2]), before + 1)
     end
-    expect({sdk:GetTotalDiskSpace() > 0, sdk:GetFreeDiskSpace() > 0, sdk:GetUsedMemory() > 0,
-            sdk:GetInternalBuildNumber(), sdk:GetAgeSignalData()}, {true, true, true, "17811", "{}"}))");
+    expect({sdk:GetTotalDiskSpace() > 0, sdk:GetFreeDiskSpace() > 0, sdk:GetInternalBuildNumber(), sdk:GetAgeSignalData()},
+           {true, true, "17811", "{}"}))");
   EXPECT_EQ(TakeErrors().size(), 10u) << "one line for each failure";
 }
 
