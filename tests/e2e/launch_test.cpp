@@ -49,8 +49,10 @@ TEST_F(SampleLaunchTest, AFirstLaunchInstallsWhatTheGameNeedsAndTheGameTalksToIt
   // At the game's own pace: the game gives its server ten seconds of game time to say where it is.
   const std::unique_ptr<support::Process> player = Play(true);
   ASSERT_TRUE(player->WaitForOutput("game connection: connected")) << player->Output();
+  ASSERT_TRUE(server().WaitForOutput("tcp connected 127.0.0.1:"));
   ASSERT_TRUE(AwaitRecords("login", "update=1"));
   ASSERT_TRUE(AwaitRecords("launch", "point=7"));
+  ASSERT_TRUE(AwaitRecords("download", "type=succ", ServedForLoading().size()));
   player->Signal(SIGTERM);
   EXPECT_EQ(player->Wait(), 0);
 
@@ -59,10 +61,9 @@ TEST_F(SampleLaunchTest, AFirstLaunchInstallsWhatTheGameNeedsAndTheGameTalksToIt
       << "the theme waits until the game asks for it";
   EXPECT_EQ(base::ReadFile(InstalledList()), List());
   EXPECT_THAT(player->Output(), AllOf(HasSubstr("sample game: starting in EN"), HasSubstr(kStarted)));
-  EXPECT_THAT(server().Output(), HasSubstr("tcp connected 127.0.0.1:"));
   EXPECT_THAT(Records("launch", "point=7"), ElementsAre(HasSubstr("hasError=False")));
   EXPECT_THAT(Records("launch", "install_type="), ElementsAre(HasSubstr("install_type=FirstLaunch")));
-  EXPECT_EQ(Records("download", "type=succ").size(), ServedForLoading().size());
+  EXPECT_THAT(Records("download"), testing::Each(HasSubstr("type=succ")));
 }
 
 TEST_F(SampleLaunchTest, ASecondLaunchDownloadsNothing) {
@@ -88,7 +89,7 @@ TEST_F(SampleLaunchTest, AChangedBundleIsTheOneFetched) {
   PutVersion("second");
   Pack(false);  // The server moves ahead of the installed app.
   std::string output;
-  ASSERT_TRUE(PlayUntil("probe: version", {{"login", "update=1"}}, &output));
+  ASSERT_TRUE(PlayUntil("probe: version", {{"login", "update=1"}, {"download", "type=succ"}}, &output));
   EXPECT_THAT(output, AllOf(HasSubstr("probe: version second"), Not(HasSubstr("probe: version first"))));
   EXPECT_THAT(Records("download"), ElementsAre(HasSubstr("type=succ,file=version.assetbundle, progress=1/1")));
   EXPECT_EQ(InstalledBundles(), ServedForLoading());
