@@ -32,6 +32,8 @@ void DescribeAllTypes() {
   types.Include(shell::DescribeNetHttp);
   types.Include(shell::DescribeFacade);
   types.Include(shell::DescribeLaunch);
+  types.Include(shell::DescribeServices);
+  types.Include(shell::DescribeAds);
   types.Include(shell::DescribeDebug);
   types.Include(shell::DescribeServerChooser);
 }

@@ -4,8 +4,12 @@
 
 #include <fmt/core.h>
 
+#include "base/error.h"
+
 namespace base {
 namespace {
+
+using std::chrono::sys_days;
 
 DateTime Split(WallTime time, std::tm* (*toCalendar)(const std::time_t*, std::tm*)) {
   const auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(time);
@@ -40,11 +44,55 @@ std::string Digits(const DateTime& time, char letter, size_t count) {
   }
 }
 
+std::chrono::year_month_day CalendarDate(const DateTime& time) {
+  return std::chrono::year(time.year) / std::chrono::month(static_cast<unsigned>(time.month)) /
+         std::chrono::day(static_cast<unsigned>(time.day));
+}
+
+void Check(const DateTime& time) {
+  if (!time.IsValid()) throw Error(fmt::format("there is no such time as {}", time.ToString("yyyy-MM-dd HH:mm:ss")));
+}
+
 }  // namespace
 
-DateTime DateTime::Utc(WallTime time) { return Split(time, gmtime_r); }
+DateTime DateTime::Utc(WallTime time) {
+  DateTime split = Split(time, gmtime_r);
+  split.utc = true;
+  return split;
+}
 
 DateTime DateTime::Local(WallTime time) { return Split(time, localtime_r); }
+
+bool DateTime::IsValid() const {
+  const auto inRange = [](int value, int least, int most) { return value >= least && value <= most; };
+  return inRange(year, 1, 9999) && inRange(month, 1, 12) && inRange(day, 1, 31) && CalendarDate(*this).ok() &&
+         inRange(hour, 0, 23) && inRange(minute, 0, 59) && inRange(second, 0, 59) && inRange(microsecond, 0, 999999);
+}
+
+WallTime DateTime::ToWallTime() const {
+  Check(*this);
+  const std::chrono::microseconds fraction(microsecond);
+  if (utc) {
+    return sys_days(CalendarDate(*this)) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+           std::chrono::seconds(second) + fraction;
+  }
+  std::tm calendar{.tm_sec = second,
+                   .tm_min = minute,
+                   .tm_hour = hour,
+                   .tm_mday = day,
+                   .tm_mon = month - 1,
+                   .tm_year = year - 1900,
+                   .tm_isdst = -1};  // The zone decides whether summer time applies.
+  return std::chrono::system_clock::from_time_t(std::mktime(&calendar)) + fraction;
+}
+
+DateTime DateTime::Plus(std::chrono::seconds seconds) const {
+  DateTime asUtc = *this;
+  asUtc.utc = true;
+  DateTime later = Utc(asUtc.ToWallTime() + seconds);
+  later.utc = utc;
+  return later;
+}
 
 std::string DateTime::ToString(std::string_view pattern) const {
   std::string text;

@@ -17,9 +17,21 @@ struct DateTime {
   int minute = 0;
   int second = 0;
   int microsecond = 0;
+  bool utc = false;  // Else the reading of the local time zone.
 
   static DateTime Utc(WallTime time);
   static DateTime Local(WallTime time);
+
+  // Whether the calendar has this date and the clock this time: no 30 February, no 24:00, years 1 to 9999.
+  bool IsValid() const;
+
+  // Throws `Error` unless `IsValid`. A local reading that the clocks skipped or passed twice is taken as the time
+  // zone's own rules take it.
+  WallTime ToWallTime() const;
+
+  // The reading `seconds` later on the same calendar, whatever the clocks of the zone do meanwhile: one day on is the
+  // same time of day. Throws `Error` unless `IsValid`.
+  DateTime Plus(std::chrono::seconds seconds) const;
 
   // Runs of y, M, d, H, m, s and f stand for that many digits; anything else is copied.
   std::string ToString(std::string_view pattern) const;

@@ -37,6 +37,12 @@ class JavaStandIn final : public platform::JavaObject {
 
   JavaStandIn& SetField(std::string name, platform::JavaValue value);
 
+  // Lets go of every method and field, and with them of the objects that they hold.
+  void Forget() {
+    _methods.clear();
+    _fields.clear();
+  }
+
   platform::JavaValue Invoke(std::string_view method, std::span<const platform::JavaValue> arguments) override;
   platform::JavaValue Field(std::string_view name) override;
 
@@ -50,6 +56,13 @@ class JavaStandIn final : public platform::JavaObject {
 
 class JavaRuntime final : public platform::JavaBridge {
  public:
+  JavaRuntime() = default;
+  JavaRuntime(const JavaRuntime&) = delete;
+  // Classes point at each other through their fields and methods, as Java objects do; those rings end here.
+  ~JavaRuntime() override {
+    for (const auto& [name, standIn] : _classes) standIn->Forget();
+  }
+
   // The class of this name, made on first mention. It stands for its instances too.
   std::shared_ptr<JavaStandIn> Define(std::string_view name);
   void Undefine(const std::string& name) { _classes.erase(name); }

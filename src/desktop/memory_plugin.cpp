@@ -1,12 +1,26 @@
 #include "desktop/memory_plugin.h"
 
+#include <cstdio>
+
+#include <unistd.h>
+
 #include "base/format.h"
 #include "engine/system/device.h"
 
 namespace desktop {
 namespace {
 
-int64_t UsedKb() { return static_cast<int64_t>(engine::UsedHeapBytes() / 1024); }
+// What the process holds in memory, as a phone counts an app's use: its resident pages. The heap's own count would
+// read 0 under an allocator that keeps no such statistics.
+int64_t UsedKb() {
+  long totalPages = 0;
+  long residentPages = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return 0;
+  const bool read = std::fscanf(statm, "%ld %ld", &totalPages, &residentPages) == 2;
+  std::fclose(statm);
+  return read ? residentPages * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
 
 int64_t TotalKb() { return int64_t{engine::Slot<engine::DeviceFacts>().memoryMb} * 1024; }
 

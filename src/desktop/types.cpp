@@ -1,9 +1,16 @@
+#include "desktop/ad_sdks.h"
+#include "desktop/apple_sign_in.h"
+#include "desktop/attribution.h"
 #include "desktop/device.h"
 #include "desktop/java_runtime.h"
 #include "desktop/journal.h"
+#include "desktop/service_sdks.h"
+#include "desktop/soft_keyboard.h"
+#include "engine/audio/audio_output.h"
 #include "engine/input/mouse.h"
 #include "engine/system/main_thread.h"
 #include "engine/system/player.h"
+#include "platform/service.h"
 #include "reflect/describe.h"
 
 namespace desktop {
@@ -32,6 +39,11 @@ void Pointer(float x, float y, bool pressed) {
   });
 }
 
+template <class Desktop, class Interface>
+Desktop& StandIn() {
+  return dynamic_cast<Desktop&>(platform::Service<Interface>());
+}
+
 void FailNext(const std::string& target, const std::string& method, int code) {
   Slot<Journal>().FailNext(target, method, code);
 }
@@ -39,6 +51,7 @@ void FailNext(const std::string& target, const std::string& method, int code) {
 }  // namespace
 
 void DescribeDevice(reflect::Registry& types) {
+  DescribeAdControls(types);
   types.Static("Desktop.Device")
       .Doc("Plays the phone, with effect from the next frame.")
       .StaticMethod(
@@ -53,8 +66,35 @@ void DescribeDevice(reflect::Registry& types) {
       .StaticMethod("FailNext", &FailNext, "target, method, code")
       .Defaults(1)
       .Doc("The next such call fails.")
+      .StaticMethod("SoftKeyboard", &ShowSoftKeyboard, "height")
+      .Doc("Shows the soft keyboard this many pixels high, with its input line above it; 0 hides it.")
+      .StaticMethod(
+          "AudioDeviceChanged",
+          [](bool changed) {
+            MainThread::Post([changed] { Slot<engine::AudioOutput>().configurationChanged.Raise(changed); });
+          },
+          "changed")
+      .Doc("The sound output changes; `changed` tells whether another device took over.")
+      .StaticMethod(
+          "SignInAs",
+          [](const std::string& user, const std::string& email, const std::string& givenName,
+             const std::string& familyName) {
+            StandIn<DesktopAppleSignIn, platform::AppleSignIn>().SignInAs(user, email, givenName, familyName);
+          },
+          "user, email, givenName, familyName")
+      .Defaults("", "")
+      .Doc("The account that sign-in with Apple gives from now on; without names, its credential has none.")
+      .StaticMethod(
+          "Attribute",
+          [](const std::string& network, const std::string& campaign, const std::string& deeplink) {
+            StandIn<DesktopAttribution, platform::Attribution>().Attribute(network, campaign, deeplink);
+          },
+          "network, campaign, deeplink")
+      .Defaults("")
+      .Doc("The attribution service attributes the install anew, with a deferred link unless it is empty.")
       .StaticMethod("Calls", &Calls)
       .Doc("The latest calls to Java and the SDKs, oldest first, as {target, method, args}.");
+  DescribeServiceControls(types);
 }
 
 }  // namespace desktop

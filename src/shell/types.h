@@ -20,6 +20,8 @@ void DescribeUIComponents(reflect::Registry& types);
 void DescribeLaunchScreen(reflect::Registry& types);
 void DescribeFacade(reflect::Registry& types);
 void DescribeLaunch(reflect::Registry& types);
+void DescribeServices(reflect::Registry& types);
+void DescribeAds(reflect::Registry& types);
 void DescribeDebug(reflect::Registry& types);
 void DescribeServerChooser(reflect::Registry& types);
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/event.h"
 #include "engine/audio/audio_clip.h"
 
 struct Mix_Chunk;
@@ -37,6 +38,9 @@ class AudioOutput {
   void Pause(const Playback& playback, bool paused);
   // From 0 to 1.
   void SetVolume(const Playback& playback, float volume);
+
+  // Raised on the main thread when the device's sound output changes, with whether another device took over.
+  base::Event<bool> configurationChanged;
 
  private:
   struct Decoded {

@@ -34,7 +34,13 @@ bool Drawing::OpenWindow(const std::string& title) {
 
 std::shared_ptr<Texture> Drawing::Capture() {
   const Screen& screen = Slot<Screen>();
-  return render::DrawToTexture(Paint(), std::max(screen.width, 1), std::max(screen.height, 1), background);
+  return Capture(std::max(screen.width, 1), std::max(screen.height, 1));
+}
+
+std::shared_ptr<Texture> Drawing::Capture(int width, int height) {
+  const Screen& screen = Slot<Screen>();
+  const Vector2 view{static_cast<float>(std::max(screen.width, 1)), static_cast<float>(std::max(screen.height, 1))};
+  return render::DrawToTexture(Paint(), width, height, background, view);
 }
 
 const DrawList& Drawing::Paint() {

@@ -31,6 +31,8 @@ class Drawing {
 
   // The scene as it stands, drawn at the size of the screen: a readable RGBA texture.
   std::shared_ptr<Texture> Capture();
+  // The same view of the scene, stretched over a texture of another size.
+  std::shared_ptr<Texture> Capture(int width, int height);
 
   Color background{0, 0, 0, 1};
 

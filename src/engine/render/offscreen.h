@@ -8,7 +8,9 @@
 
 namespace engine::render {
 
-// A readable RGBA texture of `width` by `height` pixels. Throws `base::Error` when SDL cannot make one.
-std::shared_ptr<Texture> DrawToTexture(const DrawList& list, int width, int height, Color background);
+// A readable RGBA texture of `width` by `height` pixels. The list's coordinates span `view`, which is stretched over
+// the texture; an empty view is the texture's own size. Throws `base::Error` when SDL cannot make one.
+std::shared_ptr<Texture> DrawToTexture(const DrawList& list, int width, int height, Color background,
+                                       Vector2 view = {});
 
 }  // namespace engine::render

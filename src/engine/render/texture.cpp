@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/format.h"
+#include "engine/render/camera.h"
 #include "engine/render/codecs.h"
 
 namespace engine {
@@ -61,6 +62,32 @@ Color Texture::GetPixel(int x, int y) const {
   const size_t at = (static_cast<size_t>(_height - 1 - y) * _width + x) * 4;
   const auto channel = [&](size_t index) { return static_cast<uint8_t>(pixels[at + index]) / 255.0F; };
   return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+void Texture::ReadPixels(Rect source, int x, int y) {
+  RequireReadable();
+  if (_format != TextureFormat::RGBA32) throw base::Error("Only an RGBA32 texture takes pixels read back");
+  const std::shared_ptr<RenderTexture> active = RenderTexture::active();
+  if (!active) throw base::Error("No render texture is active to read pixels from");
+  const Texture& from = active->contents();
+  const int left = static_cast<int>(source.x);
+  const int bottom = static_cast<int>(source.y);
+  const int width = static_cast<int>(source.width);
+  const int height = static_cast<int>(source.height);
+  for (int row = 0; row < height; ++row) {
+    const int fromY = bottom + row;
+    const int toY = y + row;
+    if (fromY < 0 || fromY >= from._height || toY < 0 || toY >= _height) continue;
+    for (int column = 0; column < width; ++column) {
+      const int fromX = left + column;
+      const int toX = x + column;
+      if (fromX < 0 || fromX >= from._width || toX < 0 || toX >= _width) continue;
+      // Rows are stored from the top down.
+      const size_t fromAt = (static_cast<size_t>(from._height - 1 - fromY) * from._width + fromX) * 4;
+      const size_t toAt = (static_cast<size_t>(_height - 1 - toY) * _width + toX) * 4;
+      _bytes.replace(toAt, 4, from._bytes, fromAt, 4);
+    }
+  }
 }
 
 std::string Texture::EncodePng() const {

@@ -50,6 +50,9 @@ class Texture final : public Asset {
 
   // These two throw unless the texture is readable. `y` counts from the bottom row.
   Color GetPixel(int x, int y) const;
+  // Copies `source` of the active render texture (in its pixels, from the bottom left) to (`x`, `y`) here; what falls
+  // outside either is left out. Throws when no render texture is active.
+  void ReadPixels(Rect source, int x, int y);
   std::string EncodePng() const;
 
  private:

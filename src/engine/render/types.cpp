@@ -1,5 +1,6 @@
 #include "engine/types.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "reflect/describe.h"
 
@@ -40,7 +41,25 @@ void DescribeRender(reflect::Registry& types) {
       .Method("ReadableCopy", &Texture::ReadableCopy)
       .Method("GetPixel", &Texture::GetPixel, "x, y")
       .Doc("Counts from the bottom left corner.")
+      .Method("ReadPixels", &Texture::ReadPixels, "source, x, y")
+      .Doc("Copies a rectangle of the active render texture here, both from the bottom left corner.")
       .Method("EncodePng", [](const Texture& self) { return Bytes(self.EncodePng()); });
+
+  types.Class<RenderTexture, Asset>("Engine.RenderTexture")
+      .Doc("A picture that a camera draws into.")
+      .Constructor<int, int, int>("width, height, depth")
+      .StaticProperty("active", &RenderTexture::active, &RenderTexture::SetActive)
+      .Doc("The one that textures read pixels from, or nil.")
+      .Property("width", &RenderTexture::width)
+      .Property("height", &RenderTexture::height)
+      .Property("depth", &RenderTexture::depth)
+      .Method("Release", &RenderTexture::Release);
+
+  types.Component<Camera>("Engine.Camera")
+      .Doc("A view of the scene, as the screen shows it, that can be drawn into a render texture.")
+      .Field("targetTexture", &Camera::targetTexture)
+      .Method("Render", &Camera::Render)
+      .Doc("Draws the scene into the target now.");
 
   types.Class<Sprite, Asset>("Engine.Sprite")
       .Doc("A rectangle of a texture, in pixels from its bottom left corner, with a pivot from (0, 0) to (1, 1).")

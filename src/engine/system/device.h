@@ -72,6 +72,7 @@ enum class LoadingPriority { Low, Normal, High };
 
 struct Application {
   int targetFrameRate = 30;
+  int asyncUploadTimeSlice = 2;  // Milliseconds a frame for handing textures loaded in the background to the GPU.
   LoadingPriority backgroundLoadingPriority = LoadingPriority::Normal;
   bool multiTouchEnabled = true;
 };

@@ -43,6 +43,8 @@ void DescribeDevice(reflect::Registry& types) {
       .StaticProperty("persistentPath", [] { return Player::Current().folders().persistent().string(); })
       .StaticProperty("cachePath", [] { return Player::Current().folders().cache().string(); })
       .StaticField("targetFrameRate", []() -> auto& { return Slot<Application>().targetFrameRate; })
+      .StaticField("asyncUploadTimeSlice", []() -> auto& { return Slot<Application>().asyncUploadTimeSlice; })
+      .Doc("Milliseconds a frame.")
       .StaticField("lowMemory", []() -> auto& { return Player::Current().lowMemory; })
       .StaticMethod("Quit", [] { Player::Current().RequestQuit(); });
 

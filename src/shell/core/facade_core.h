@@ -1,6 +1,6 @@
-// What the folders below the platform facade ask of it: crash reports, analytics events, the device ids and the
-// event-collector send. `SDKManager` is the one implementation, and it tells this interface where to find it.
-// Main thread only.
+// What the folders below the platform facade ask of it: crash reports, analytics events, the device ids, the
+// installed-package test, the install referrer and the event-collector send. `SDKManager` is the one implementation,
+// and it tells this interface where to find it. Main thread only.
 #pragma once
 
 #include <exception>
@@ -17,6 +17,13 @@ class FacadeCore {
   // The attribution service's device id, "" until it is known.
   virtual std::string GetAdid() = 0;
   virtual std::string GetUUID() = 0;
+
+  // Whether an app with this package name is installed.
+  virtual bool HasPackage(const std::string& pageName) = 0;
+
+  // The install referrer's JSON text has come; then the referrer connection ends.
+  virtual void SetReferrerJson(const std::string& json) = 0;
+  virtual void EndConnectGPInstallReferrer() = 0;
 
   // Dropped until the analytics service is ready.
   virtual void FirebaseLogEvent(const std::string& eventName, const std::optional<std::string>& paramName,

@@ -246,6 +246,42 @@ void DescribePlayer(reflect::Registry& types) {
       "Pavex.InstallType",
       {{"NormalLaunch", NormalLaunch}, {"FirstLaunch", FirstLaunch}, {"UpgradeLaunch", UpgradeLaunch}});
 
+  using D = CS_DeviceInfo;
+  DescribeManager<D>(types, "Pavex.CS_DeviceInfo", "What the shell knows about the device.")
+      .StaticField("InstallType", []() -> InstallType& { return D::statics().installType; })
+      .StaticField("LastVersion", []() -> std::string& { return D::statics().LastVersion; })
+      .StaticField("CurrentVersion", []() -> std::string& { return D::statics().CurrentVersion; })
+      .StaticMethod("IsMainThread", &D::IsMainThread)
+      .Property("DeviceModel", &D::DeviceModel)
+      .Property("OperatingSystem", &D::OperatingSystem)
+      .Property("DeviceId", &D::DeviceId)
+      .Property("MemorySize", &D::MemorySize)
+      .Doc("MB.")
+      .Property("SystemLanguage", &D::SystemLanguage)
+      .Property("AppVersion", &D::AppVersion)
+      .Property("Platform", &D::Platform)
+      .Property("SettingsLanguage", &D::SettingsLanguage, &D::SetSettingsLanguage)
+      .Doc("Not stored.")
+      .Property("BuildNumber", &D::BuildNumber)
+      .Property("DiskTotal", &D::DiskTotal)
+      .Property("DiskFree", &D::DiskFree)
+      .Property("MemoryUsed", &D::MemoryUsed)
+      .Doc("MB.")
+      .Property("UUID", &D::UUID)
+      .Property("ADID", &D::ADID)
+      .Property("IDFA", &D::IDFA)
+      .Method("BigQueryStaticInfo", &D::BigQueryStaticInfo)
+      .Method("SplunkStaticInfo", &D::SplunkStaticInfo)
+      .Method("ReportDeviceInfo", &D::ReportDeviceInfo)
+      .Doc("Sends the \"client_action\" record of the disks and the memory.")
+      .StaticMethod("GetRealtimeSinceStartupSafe", &D::GetRealtimeSinceStartupSafe)
+      .Method("GetRealtimeMemInfo", &D::GetRealtimeMemInfo)
+      .Method("GetUsedMemory", &D::GetUsedMemory)
+      .Method("GetTotalDiskSpace", &D::GetTotalDiskSpace)
+      .Method("GetFreeDiskSpace", &D::GetFreeDiskSpace)
+      .Method("GetInternalBuildNumber", &D::GetInternalBuildNumber)
+      .Method("GetUUID", &D::GetUUID);
+
   using U = CS_UserData;
   DescribeManager<U>(types, "Pavex.CS_UserData", "The player's identity, kept in the preferences.")
       .Property("UserId", &U::UserId, &U::SetUserId)

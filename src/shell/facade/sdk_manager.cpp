@@ -6,13 +6,10 @@
 #include "platform/service.h"
 #include "shell/core/android_sdk_helper.h"
 #include "shell/core/device_info.h"
+#include "shell/facade/main_thread_answer.h"
 #include "shell/types.h"
 
 namespace shell {
-
-void SDKManager::Init() { _sdkManager = std::make_shared<RuntimeSDKManager>(); }
-
-void SDKManager::Dispose() { statics()._isAdjustInitialized = false; }
 
 std::string SDKManager::GetAdid() {
   const Statics& shared = statics();
@@ -23,9 +20,10 @@ std::string SDKManager::GetAdid() {
 void SDKManager::GetAdidCallback(AdidCallback callback) {
   platform::Service<platform::Attribution>().GetAdid(
       [callback = std::move(callback)](const std::optional<std::string>& adid) {
-        // The slot may have ended with its player before the answer came.
-        if (auto* shared = engine::FindSlot<Statics>(); shared && adid && !adid->empty()) shared->_adid = *adid;
-        callback(adid.value_or(""));
+        OnMainThread([callback, adid] {
+          if (adid && !adid->empty()) statics()._adid = *adid;
+          callback(adid.value_or(""));
+        });
       });
 }
 
@@ -42,6 +40,16 @@ void SDKManager::FirebaseLogEvent(const std::string& eventName, const std::optio
   } else {
     analytics.LogEvent(eventName);
   }
+}
+
+void SDKManager::FirebaseLogLogin() {
+  if (statics().firebaseInitialized)
+    platform::Service<platform::Analytics>().LogEvent(std::string(platform::Analytics::kEventLogin));
+}
+
+void SDKManager::FirebaseLogSignUpFb() {
+  if (statics().firebaseInitialized)
+    platform::Service<platform::Analytics>().LogEvent(std::string(platform::Analytics::kEventSignUp));
 }
 
 void SDKManager::SendSplunkRecordV2(const std::string& jsonRecordData, const std::string& token,

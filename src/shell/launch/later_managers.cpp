@@ -1,7 +1,7 @@
 #include "shell/launch/later_managers.h"
 
-#include "shell/core/device_info.h"
 #include "shell/debug/debugger_manager.h"
+#include "shell/facade/sdk_manager.h"
 
 namespace shell::later {
 
@@ -11,9 +11,9 @@ void StartMobileGameKits() {}
 
 void StartDeeplinkManager() {}
 
-int64_t TotalDiskSpace() { return CS_DeviceInfo::Instance().DiskTotal(); }
+int64_t TotalDiskSpace() { return SDKManager::Instance().GetTotalDiskSpace(); }
 
-int64_t FreeDiskSpace() { return CS_DeviceInfo::Instance().DiskFree(); }
+int64_t FreeDiskSpace() { return SDKManager::Instance().GetFreeDiskSpace(); }
 
 void AddNativeMsgRx(engine::SceneObject& /*object*/) {}
 

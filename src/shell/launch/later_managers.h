@@ -17,8 +17,7 @@ void StartMobileGameKits();
 // Launch step 6: `CSDeeplinkManager.Instance.Startup()`.
 void StartDeeplinkManager();
 
-// `SDKManager.GetTotalDiskSpace()` and `GetFreeDiskSpace()`, in bytes. They forward to the device state, which
-// answers until the facade has them.
+// `SDKManager.GetTotalDiskSpace()` and `GetFreeDiskSpace()`, as the device state answers them.
 int64_t TotalDiskSpace();
 int64_t FreeDiskSpace();
 

@@ -188,8 +188,8 @@ void RkNetworkBase::Receive(TcpSocket& socket) {
 void RkNetworkBase::UpdatePacket() {
   const double start = Now();
   if (mTempMsgList.empty()) mReceiveMsgQueue.MoveTo(mTempMsgList);
-  if (!ReceivePkgHandle) return;
-  while (!mTempMsgList.empty() && !mDisposed) {
+  // Asked before each body: a handler may remove itself, and the bodies after it then wait for the next one.
+  while (ReceivePkgHandle && !mTempMsgList.empty() && !mDisposed) {
     // Taken off before the handler runs: a body whose handler fails is dropped, so it cannot block those behind it.
     Bytes body = std::move(mTempMsgList.front());
     mTempMsgList.erase(mTempMsgList.begin());

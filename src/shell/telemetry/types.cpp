@@ -74,7 +74,9 @@ void DescribeEntryPoint(reflect::Registry& types) {
       .Doc("0 or less sends each entry alone, at once.")
       .Method("GetBigQueryToken", &M::GetBigQueryToken)
       .Method("ForceFlushBigQuery", &M::ForceFlushBigQuery)
-      .StaticMethod("ConvertKeyValueToJson", &M::ConvertKeyValueToJson, "keyValueData")
+      .Method(
+          "ConvertKeyValueToJson",
+          [](M&, const std::string& keyValueData) { return M::ConvertKeyValueToJson(keyValueData); }, "keyValueData")
       .Defaults("")
       .Property("_exceptionCount", &M::exceptionCount)
       .Property("_reporterSplunk", &M::reporterSplunk)

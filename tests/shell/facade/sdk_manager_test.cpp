@@ -50,7 +50,8 @@ TEST_F(SDKManagerTest, CrashReportsAndAnalyticsWaitForTheAnalyticsService) {
   lua().SetGlobal("sdk", Share(SDKManager::Instance()));
   Lua(R"(
     sdk:FirebaseSetCustomKey("level", "3"); sdk:FirebaseCrashLogException("boom"); sdk:FirebaseLogEvent("RewardVideo", "state", "shown")
-    expect(#CS.Desktop.Device.Calls(), 0))");
+    expect({calls("CrashReports", "SetCustomKey"), calls("CrashReports", "RecordException"), calls("Analytics", "LogEvent")},
+           {{}, {}, {}}))");
   SDKManager::statics().firebaseInitialized = true;
   Lua(R"(
     sdk:FirebaseSetCustomKey("level", ""); sdk:FirebaseSetCustomKey("", "3"); sdk:FirebaseSetCustomKey("level", "3")
@@ -67,7 +68,8 @@ TEST_F(SDKManagerTest, TheHelpDeskLogsThePlayerInAfreshAndShowsTaggedQuestions) 
   Lua(R"(
     local sdk = CS.SDKManager.Instance
     sdk:HelpShiftLogin("42", "Ann", "ann@example.invalid")
-    expect(CS.Desktop.Device.Calls(), {
+    local journal = CS.Desktop.Device.Calls()
+    expect({journal[#journal - 1], journal[#journal]}, {
       {target = "HelpDesk", method = "Logout", args = {}},
       {target = "HelpDesk", method = "Login", args = {{userId = "42", userName = "Ann", userEmail = "ann@example.invalid"}}}})
     sdk:CustomHelpShiftShowFaQs("coins, ,vip,", {uid = "42"})

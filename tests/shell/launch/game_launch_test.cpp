@@ -42,11 +42,15 @@ TEST_F(GameLaunchTest, EachStepTakesOneFrameAndNoManagerComesBeforeItsStep) {
       {true, true, true, true, true, true, false},
   };
   EXPECT_EQ(GameLaunch::LAUNCH_TS(), "");
+  const auto stamp = [] { return engine::Time::UtcNow().ToString("MMdd_HHmmss"); };
+  const std::string before = stamp();
   for (size_t frame = 0; frame < expected.size(); ++frame) {
     Step();
     EXPECT_EQ(exists(), expected[frame]) << "after frame " << frame + 1;
+    if (frame == 0) {
+      EXPECT_THAT(GameLaunch::LAUNCH_TS(), testing::AnyOf(before, stamp()));
+    }
   }
-  EXPECT_EQ(GameLaunch::LAUNCH_TS(), engine::Time::UtcNow().ToString("MMdd_HHmmss"));
   EXPECT_EQ(engine::Slot<engine::Application>().targetFrameRate, 60);
   EXPECT_FALSE(engine::Slot<engine::Application>().multiTouchEnabled);
   EXPECT_TRUE(engine::Slot<engine::Screen>().neverSleep);

@@ -37,6 +37,7 @@ TEST_F(UpdateCheckTest, AFirstLaunchFetchesWhatTheGameNeedsAndLeavesTheRestForLa
   EXPECT_EQ(base::ReadFile(Installed("needed.assetbundle")), base::ReadFile(Served("needed.assetbundle")));
   EXPECT_FALSE(fs::exists(Installed("lua2.assetbundle"))) << "the package has it";
   EXPECT_THAT(OnDemand(), UnorderedElementsAre("later.assetbundle", "guide.assetbundle"));
+  EXPECT_EQ(Eval<std::string>("CS.AssetBundleUpdater.DynamicServerUrl"), settings.texts["CDN_URL"] + "/android/");
 
   const AssetBundleCrcInfo installed(*base::ReadFile(Assets::LOCAL_CRC_LIST_FILE_PATH()));
   const AssetBundleCrcInfo served(*base::ReadFile(Served("assetbundles_crc_v2.list")));

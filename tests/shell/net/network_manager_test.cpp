@@ -93,6 +93,24 @@ TEST_F(NetworkManagerTest, BodiesWaitForTheirHandlerAndOneThatFailsIsDropped) {
   Lua(R"(expect(heard, {"a", "bad", "c", "l"}))");  // The failed body is not offered again.
 }
 
+TEST_F(NetworkManagerTest, AHandlerThatRemovesItselfLeavesTheRestForTheNext) {
+  TcpPeer peer = Open("c");
+  SendAndClose(peer, {"a", "b", "c"});
+  ASSERT_TRUE(StepUntil("closed.c"));
+  Lua(R"(
+    heard = {}
+    c.ReceivePkgHandle = function(body)
+      heard[#heard + 1] = body:ToString()
+      c.ReceivePkgHandle = nil
+    end)");
+  Step(2);
+  Lua(R"(
+    expect(heard, {"a"})
+    c.ReceivePkgHandle = function(body) heard[#heard + 1] = body:ToString() end)");
+  Step();
+  Lua(R"(expect(heard, {"a", "b", "c"}))");
+}
+
 TEST_F(NetworkManagerTest, AHandlerMayDisposeItsOwnConnection) {
   TcpPeer first = Open("first");
   TcpPeer second = Open("second");

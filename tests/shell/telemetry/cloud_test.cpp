@@ -52,7 +52,7 @@ TEST_F(CloudTest, EntriesLeaveAtTheTenthOrAfterHalfASecondAndClientActionsWait) 
   GiveToken();
   ReporterBigQuery& reporter = *Telemetry().reporterBigQuery();
   for (int record = 1; record <= 9; ++record) Telemetry().SendSplunkDownload(1, "n=" + std::to_string(record));
-  CS_DeviceInfo::Instance().ReportDeviceInfo();
+  Lua("CS.Pavex.CS_DeviceInfo.Instance:ReportDeviceInfo()");
   EXPECT_EQ(reporter.pendingCount(), 10) << "a client action does not flush";
   Step();
   EXPECT_EQ(reporter.pendingCount(), 0);

@@ -73,7 +73,7 @@ TEST_F(CollectorTest, KeyValueTextBecomesJsonMembers) {
   };
   for (const auto& [text, members] : cases) {
     lua().SetGlobal("text", text);
-    EXPECT_EQ(Eval<std::string>("CS.Pavex.Report.SplunkManager.ConvertKeyValueToJson(text)"), members) << text;
+    EXPECT_EQ(Eval<std::string>("CS.Pavex.Report.SplunkManager.Instance:ConvertKeyValueToJson(text)"), members) << text;
   }
 }
 
