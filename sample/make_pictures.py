@@ -283,6 +283,10 @@ def pictures():
     background(game + "game_bg.png", hex_colour("#0d4d3a"), hex_colour("#06241d"), hex_colour("#6bffcf", 0.25))
     pill(game + "game_button.png", 320, 100, hex_colour("#ff5d73"), hex_colour("#b3122f"),
          border=hex_colour("#ffd8de")).save(game + "game_button.png")
+    pill(game + "game_button_shop.png", 300, 100, GOLD_LIGHT, GOLD, border=hex_colour("#fff4c8")).save(
+        game + "game_button_shop.png")
+    pill(game + "game_button_ad.png", 300, 100, hex_colour("#45c7ff"), hex_colour("#1f6fd1"),
+         border=hex_colour("#d6f2ff")).save(game + "game_button_ad.png")
     panel = Picture(300, 160)
     panel.paint(rounded_box(150, 80, 148, 78, 22), hex_colour("#000000", 0.45))
     panel.save(game + "game_panel.png")

@@ -1,6 +1,8 @@
--- The sample game: it hides the launch screen, shows its own, and talks to its server.
+-- The sample game: it hides the launch screen, shows its own, talks to its server, and opens its shop and its ads.
+local Ads = require("Game.Ads")
 local Connection = require("Game.Connection")
 local Screen = require("Game.Screen")
+local Shop = require("Game.Shop")
 
 GameMain = {}
 
@@ -11,6 +13,12 @@ function GameMain.Start()
   Connection.onState = Screen.ShowState
   Connection.onMessage = Screen.ShowMessage
   Connection.Open()
+  Shop.onBought = Screen.ShowBought
+  Shop.onFailed = Screen.ShowShopFailed
+  Shop.Open()
+  Ads.onEarned = Screen.ShowEarned
+  Ads.onFailed = Screen.ShowAdFailed
+  Ads.Open()
 end
 
 function GameMain.Update(deltaTime)

@@ -1,10 +1,12 @@
 #include "base/files.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "devserver/dev_server.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/content/instantiate.h"
 #include "engine/content/manifest.h"
 #include "engine/content/text_asset.h"
+#include "engine/render/drawing.h"
 #include "engine/system/preferences.h"
 #include "engine/system/settings.h"
 #include "engine/ui/image.h"
@@ -37,11 +39,16 @@ class SampleTest : public support::PlayerTest {
   support::TemporaryFolder packed;
 };
 
-// The first scene's UI root, with the layer that the launch screen goes in, on a canvas scaled from 720 x 1465.
+// The first scene's UI root, with the layer that the launch screen goes in, on a canvas scaled from 720 x 1465, and
+// the event system that takes the pointer to it.
 constexpr std::string_view kUIRoot = R"(
   local E = CS.Engine
   local root = E.SceneObject("UIRoot")
   root:AddComponent(typeof(E.Canvas))
+  root:AddComponent(typeof(E.GraphicRaycaster))
+  local events = E.SceneObject("EventSystem")
+  events:AddComponent(typeof(E.EventSystem))
+  events:AddComponent(typeof(E.PointerInputModule))
   local scaler = root:AddComponent(typeof(E.CanvasScaler))
   scaler.uiScaleMode, scaler.referenceResolution = E.ScaleMode.ScaleWithScreenSize, {720, 1465}
   local layer = root
@@ -163,7 +170,7 @@ TEST_F(SampleTest, ScriptsCompileAndTheSettingsPointAtLoopback) {
     ASSERT_EQ(source.find("]==]"), std::string::npos);
     Lua("assert(load([==[" + source + "]==]))");
   }
-  EXPECT_EQ(scripts, 6);
+  EXPECT_EQ(scripts, 8);
 
   // The demonstration fills in the ports, the token and the key.
   std::string text = *base::ReadFile(sample() / "settings.json");
@@ -182,10 +189,16 @@ TEST_F(SampleTest, ScriptsCompileAndTheSettingsPointAtLoopback) {
   EXPECT_EQ(addresses, 5);
 }
 
-// The game itself, started as the update check starts it, against the development server.
+// The game itself, started as the update check starts it, against the development server, on a screen of the
+// canvas's reference size so that a unit is a pixel.
 class SampleGameTest : public SampleTest {
  protected:
+  static constexpr const char* kAdUnit = "sample-rewarded";
+
   SampleGameTest() {
+    settings.device.width = 720;
+    settings.device.height = 1465;
+    settings.texts["ADMOB_APTOIDE_AD_UNIT"] = kAdUnit;
     std::filesystem::create_directories(packed / "server");
     devserver::ServerOptions options{.root = packed / "server", .httpPort = 0, .tcpPort = 0};
     options.print = [this](const std::string& line) {
@@ -202,6 +215,49 @@ class SampleGameTest : public SampleTest {
     server.reset();
   }
 
+  // Installs the game as the update check leaves it, with the launch screen up, and runs the update check's end.
+  void StartGame(const std::string& language) {
+    // The app's folder holds what ships; what the first launch downloads is installed as the update check leaves it.
+    for (const auto& entry : std::filesystem::directory_iterator(packed / "app/assetbundles")) {
+      base::ReplaceFile(folders.packaged / "assetbundles" / entry.path().filename(), *base::ReadFile(entry.path()));
+    }
+    base::ReplaceFile(folders.persistent() / "assetbundles/game.assetbundle",
+                      *base::ReadFile(packed / "server/halvane_v2/android/game.assetbundle"));
+    Preferences::SetString("Language", language);
+    Lua(kUIRoot);
+    lua().SetGlobal("bundlePath", (folders.packaged / "assetbundles/launch.assetbundle").string());
+    Lua(R"(
+      local E = CS.Engine
+      local template = E.AssetBundle.OpenFile(bundlePath):LoadAsset("UILaunch.prefab")
+      E.SceneObject.Instantiate(template, E.SceneObject.Find("UIRoot/Layers/LaunchLayer").transform).name = "UILaunch"
+      CS.AssetBundles.LaunchUI.instance:Startup()
+      function text(path)
+        return E.SceneObject.Find("UIRoot/Layers/GameScreen/" .. path):GetComponent(typeof(E.Text)).text
+      end
+    )");
+
+    // The end of the update check: the manifest, the asset map, the script bundles, the words, then the game.
+    shell::Assets::Manifest() = std::dynamic_pointer_cast<AssetBundleManifest>(
+        AssetBundle::OpenFile(packed / "server/halvane_v2/android/assetbundles")->LoadAsset("AssetBundleManifest"));
+    shell::AssetBundleManager& bundles = shell::AssetBundleManager::Instance();
+    bundles.StartRoutine(bundles.Initialize());
+    for (const char* name : {"lua2.assetbundle", "lua2t1.assetbundle"}) {
+      bundles.StartRoutine(bundles.LoadLuaAssetbundle(name));
+    }
+    ASSERT_TRUE(StepUntil([&] { return bundles.initialized() && bundles.luaBundles().size() == 2; }));
+    bundles.StartRoutine(shell::LocalizationManager::Instance().LoadLocalizationAsync());
+    ASSERT_TRUE(StepUntil("CS.Localization.localizationHasBeenSet"));
+    shell::LuaManager::Instance().StartLuaRuntime();
+  }
+
+  // A press and a release at screen pixels from the bottom left.
+  void Click(float x, float y) {
+    for (const bool pressed : {true, false}) {
+      Lua(base::Format("CS.Desktop.Device.Pointer({0}, {1}, {2})", x, y, pressed ? "true" : "false"));
+      Step();
+    }
+  }
+
   std::vector<std::string> lines() const {
     const std::lock_guard lock(_mutex);
     return _lines;
@@ -215,38 +271,7 @@ class SampleGameTest : public SampleTest {
 };
 
 TEST_F(SampleGameTest, HidesTheLaunchScreenAndGreetsItsServerInThePlayersLanguage) {
-  // The app's folder holds what ships; what the first launch downloads is installed as the update check leaves it.
-  for (const auto& entry : std::filesystem::directory_iterator(packed / "app/assetbundles")) {
-    base::ReplaceFile(folders.packaged / "assetbundles" / entry.path().filename(), *base::ReadFile(entry.path()));
-  }
-  base::ReplaceFile(folders.persistent() / "assetbundles/game.assetbundle",
-                    *base::ReadFile(packed / "server/halvane_v2/android/game.assetbundle"));
-  Preferences::SetString("Language", "FR");
-  Lua(kUIRoot);
-  lua().SetGlobal("bundlePath", (folders.packaged / "assetbundles/launch.assetbundle").string());
-  Lua(R"(
-    local E = CS.Engine
-    local template = E.AssetBundle.OpenFile(bundlePath):LoadAsset("UILaunch.prefab")
-    E.SceneObject.Instantiate(template, E.SceneObject.Find("UIRoot/Layers/LaunchLayer").transform).name = "UILaunch"
-    CS.AssetBundles.LaunchUI.instance:Startup()
-    function text(path)
-      return E.SceneObject.Find("UIRoot/Layers/GameScreen/" .. path):GetComponent(typeof(E.Text)).text
-    end
-  )");
-
-  // The end of the update check: the manifest, the asset map, the script bundles, the words, then the game.
-  shell::Assets::Manifest() = std::dynamic_pointer_cast<AssetBundleManifest>(
-      AssetBundle::OpenFile(packed / "server/halvane_v2/android/assetbundles")->LoadAsset("AssetBundleManifest"));
-  shell::AssetBundleManager& bundles = shell::AssetBundleManager::Instance();
-  bundles.StartRoutine(bundles.Initialize());
-  for (const char* name : {"lua2.assetbundle", "lua2t1.assetbundle"}) {
-    bundles.StartRoutine(bundles.LoadLuaAssetbundle(name));
-  }
-  ASSERT_TRUE(StepUntil([&] { return bundles.initialized() && bundles.luaBundles().size() == 2; }));
-  bundles.StartRoutine(shell::LocalizationManager::Instance().LoadLocalizationAsync());
-  ASSERT_TRUE(StepUntil("CS.Localization.localizationHasBeenSet"));
-  shell::LuaManager::Instance().StartLuaRuntime();
-
+  ASSERT_NO_FATAL_FAILURE(StartGame("FR"));
   ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Connecté. Dites bonjour au serveur !")"));
   Lua(R"(
     expect({text("title"), text("btnHello/label"), text("status")}, {"Lucky Loop", "Dire bonjour", "Français"})
@@ -255,6 +280,33 @@ TEST_F(SampleGameTest, HidesTheLaunchScreenAndGreetsItsServerInThePlayersLanguag
   )");
   ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Le serveur répond :\nThe development server is listening.")"));
   EXPECT_THAT(lines(), testing::Contains("tcp hello"));
+}
+
+TEST_F(SampleGameTest, TheShopSellsCoinsAndTheAdRewardsThePlayer) {
+  ASSERT_NO_FATAL_FAILURE(StartGame("EN"));
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Connected. Say hello to the server!")"));
+  ASSERT_TRUE(StepUntil(R"(CS.SDKManager.Instance:GetLocalizedPriceById("coins_small") ~= nil and
+                           CS.Pavex.AD.CSMobileAdsMgr.Instance:IsInitialized())"));
+  Lua(R"(expect({text("btnShop/label"), text("btnAd/label")}, {"Shop", "Watch an ad"}))");
+
+  Click(200, 450);  // The shop, left of the middle and above the hello button.
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "You bought 1000 coins!")"));
+  ASSERT_TRUE(StepUntil(R"(#calls("com.appcoins.AppCoinsAdapter", "ProductsStartConsume") == 1)"));
+  Lua(R"(
+    local pays = calls("com.appcoins.AppCoinsAdapter", "ProductsStartPay")
+    expect({#pays, pays[1][1]}, {1, "coins_small"})
+    expect(#calls("MobileAds", "LoadRewardedAd"), 0))");
+
+  Click(520, 450);  // The ad, right of the middle: none is loaded yet, so it loads one and shows it.
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "The ad gave you 20 coins!")"));
+  Lua(R"(
+    expect(calls("MobileAds", "LoadRewardedAd"), {{"sample-rewarded"}})
+    expect(#calls("MobileAds", "Show"), 1)
+    expect(#calls("com.appcoins.AppCoinsAdapter", "ProductsStartPay"), 1))");
+  Step();
+  if (const char* keep = std::getenv("SLOTSHELL_KEEP_PICTURES")) {
+    base::ReplaceFile(keep, Slot<Drawing>().Capture()->EncodePng());
+  }
 }
 
 }  // namespace

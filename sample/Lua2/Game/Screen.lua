@@ -1,5 +1,8 @@
--- The game's one screen: its title, what the server last said, and a button that says hello to the server.
+-- The game's one screen: its title, what the server last said, a button that says hello to the server, and buttons
+-- that buy coins and watch an ad for them.
+local Ads = require("Game.Ads")
 local Connection = require("Game.Connection")
+local Shop = require("Game.Shop")
 
 local Screen = {}
 
@@ -21,10 +24,14 @@ function Screen.Show()
   view.name = "GameScreen"
   SetText("title", Words("game_title"))
   SetText("btnHello/label", Words("game_hello"))
+  SetText("btnShop/label", Words("game_shop"))
+  SetText("btnAd/label", Words("game_watch_ad"))
   SetText("status", Words("game_language"))
   Part("btnHello", CS.Engine.Button).onClick:Add(function()
     Connection.Send({cmd = "hello"})
   end)
+  Part("btnShop", CS.Engine.Button).onClick:Add(Shop.Buy)
+  Part("btnAd", CS.Engine.Button).onClick:Add(Ads.Watch)
 end
 
 local kStateWords = {
@@ -43,6 +50,22 @@ function Screen.ShowMessage(message)
   if message.cmd == "hello" then
     SetText("panel/message", Words("game_reply", message.text))
   end
+end
+
+function Screen.ShowBought(coins)
+  SetText("panel/message", Words("game_bought", coins))
+end
+
+function Screen.ShowEarned(amount, kind)
+  SetText("panel/message", Words("game_earned", string.format("%g %s", amount, kind)))
+end
+
+function Screen.ShowShopFailed(code)
+  SetText("panel/message", Words("game_shop_failed", code))
+end
+
+function Screen.ShowAdFailed()
+  SetText("panel/message", Words("game_ad_failed"))
 end
 
 return Screen

@@ -357,7 +357,7 @@ void DescribeEvents(reflect::Registry& types) {
       .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
       .Method("RaycastAll", &EventSystem::RaycastAll, "eventData")
       .Doc("Every hit, the topmost first.")
-      .Method("IsPointerOverGameObject", &EventSystem::IsPointerOverGameObject);
+      .Method("IsPointerOverSceneObject", &EventSystem::IsPointerOverSceneObject);
 
   types.Component<GraphicRaycaster>("Engine.GraphicRaycaster").Doc("Lets the pointer hit the graphics of its canvas.");
 

@@ -21,7 +21,7 @@ void StartWithEmptyNames() { Observer().StartListenScreenShot("", "", true); }
 
 }  // namespace
 
-void ScreenShotObserverTest::EnsureTestGameObject() {
+void ScreenShotObserverTest::EnsureTestObject() {
   if (engine::SceneObject::Find(testGameObjectName)) return;
   engine::SceneObject::Create(testGameObjectName).AddComponent<ScreenshotCallbackReceiver>();
   Log::Info("[ScreenShotObserverTest] Created test GameObject: " + testGameObjectName);
@@ -152,7 +152,7 @@ void ScreenShotObserverTest::TestStartStopCycle() {
 }
 
 void ScreenShotObserverTest::ManualStartListening() {
-  EnsureTestGameObject();
+  EnsureTestObject();
   Observer().StartListenScreenShot(testGameObjectName, testMethodName, true);
   _isListening = true;
   Log::Info("[ScreenShotObserverTest] Manual: Started listening on " + testGameObjectName + "." + testMethodName);

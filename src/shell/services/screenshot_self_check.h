@@ -39,8 +39,8 @@ class ScreenShotObserverTest final : public engine::Component {
  private:
   friend class ScreenshotCallbackReceiver;
 
-  void OnFirstFrame() override { EnsureTestGameObject(); }
-  void EnsureTestGameObject();
+  void OnFirstFrame() override { EnsureTestObject(); }
+  void EnsureTestObject();
   engine::Routine RunChecks();
 
   // Runs `calls` under a guard: without an exception the result is `passed`, with one `failed`, followed by the

@@ -345,7 +345,8 @@ void DescribeGames(reflect::Registry& types) {
       .StaticMethod("RequestGameStatsUpload", &A::RequestGameStatsUpload)
       .StaticMethod("SaveCloudGame", &A::SaveCloudGame, "filename, content, callback")
       .StaticMethod("LoadCloudGame", &A::LoadCloudGame, "filename, callback")
-      .StaticMethod("OnSignInResult", &A::OnSignInResult, "signedIn, statusCallback");
+      .StaticMethod("OnSignInResult", &A::OnSignInResult, "signInStatus, statusCallback")
+      .Doc("`signInStatus` is true for a successful sign-in: the callback hears 2, else 0.");
 
   using K = CSMobileGameKits;
   DescribeManager<K>(types, "Pavex.SDK.CSMobileGameKits",

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "base/format.h"
 #include "shell/net/network_manager.h"
 #include "support/player_test_base.h"
@@ -107,8 +109,12 @@ TEST_F(TcpNetworkTest, EndsWhenAFrameCannotFitTheReceiveBuffer) {
   TcpPeer peer = Open();
   // The largest length there is: its comparison must not wrap around.
   const int size = NetworkManager::kMaxReceiveBuffer;
-  peer.Send(std::string("\x7f\xff\xff\xff", 4) + std::string(size - 4, 'o'));
-  ASSERT_TRUE(StepUntil("#log == 2"));
+  // Ten mebibytes outrun the socket's buffers: the peer sends from a thread of its own while frames go on, since
+  // the connection may wait for the main thread before it reads on.
+  std::thread sender([&] { peer.Send(std::string("\x7f\xff\xff\xff", 4) + std::string(size - 4, 'o')); });
+  const bool ended = StepUntil("#log == 2");
+  sender.join();  // The connection's end stops the sending too.
+  ASSERT_TRUE(ended);
   Lua(R"(expect(log, {{"closed", -4, "Receive from sever no enough buff size:)" + std::to_string(size) +
       R"("}, {"closed", -4, "thread end"}}))");
 }

@@ -1,3 +1,4 @@
+#include "engine/input/input_devices.h"
 #include "engine/ui/ui_scene.h"
 #include "shell/scripting/lua_manager.h"
 
@@ -55,6 +56,10 @@ TEST_F(DeviceInputTest, KeysAndGamepadButtonsReachScriptsAsChanges) {
   Run("Device.Focus(true); Device.Key('a', false)");
   Lua(R"(expect(Take(), {}))");
 
+  Run("Device.Key('c', true)");
+  engine::Slot<engine::InputDevices>().RemoveKeyboard();
+  Lua(R"(expect(Take(), {"Keyboard c Down", "Keyboard c Cancel"}))");
+
   Run("Device.Key('x', true)");
   Lua("Input.Shutdown()");
   Lua(R"(expect(Take(), {"Keyboard x Down", "Keyboard x Cancel"}); expect(input.enabled, false))");
@@ -75,6 +80,9 @@ TEST_F(DeviceInputTest, TheGamepadTakesThePointerOverAndClicksWithSouth) {
   Step(2);
   Lua("expect(At(), {350, 150})");
   EXPECT_EQ(Heard(), "right.enter");
+  const engine::SceneObject* cursor = engine::SceneObject::Find("EventSystem/GamepadCursor");
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(cursor->transform().Find("Cursor")->anchoredPosition, engine::Vector2(350, 150));
 
   Run("Device.GamepadButton('South', true)");
   Lua("expect({Input.PointerDownThisFrame, Input.PointerPressed}, {true, true})");
@@ -96,19 +104,22 @@ TEST_F(DeviceInputTest, TheMouseTakesThePointerBackAndCutsOffAVirtualPress) {
 
   Pointer(11, 10, false);
   Lua("expect(input.IsControlling, true)");
+  engine::SceneObject* cursor = engine::SceneObject::Find("EventSystem/GamepadCursor");
+  ASSERT_NE(cursor, nullptr);
   Lua("Device.Pointer(13, 10, false)");
   Step();
   Lua(R"(expect({input.IsControlling, Input.PointerCancelledThisFrame, Input.PointerPressed,
                  At()}, {false, true, false, {13, 10}}))");
   EXPECT_EQ(Heard(), "box.up box.exit") << "the press ends without a click";
   Lua(R"(expect(Take(), {"Gamepad buttonSouth Down", "Gamepad buttonSouth Cancel"}))");
+  EXPECT_FALSE(cursor->activeSelf());
 
   Run("Device.GamepadButton('South', false)", 2);
   EXPECT_EQ(Heard(), "");
   Lua("expect(input.IsControlling, false)");
 }
 
-TEST_F(DeviceInputTest, ASecondInstanceIsRefusedAndTheLuaHostShutsTheInputDown) {
+TEST_F(DeviceInputTest, ASecondInstanceIsRefusedAndTheLuaHostHearsEscapeAndShutsTheInputDown) {
   Start();
   Run("Device.GamepadButton('North', true)");
   Lua(R"(expect({input.IsControlling, Take()}, {true, {"Gamepad buttonNorth Down"}}))");
@@ -119,8 +130,14 @@ TEST_F(DeviceInputTest, ASecondInstanceIsRefusedAndTheLuaHostShutsTheInputDown) 
   EXPECT_EQ(TakeErrors(),
             std::vector<std::string>{"DeviceInput: missing legacy EventSystem/module or inputOverride conflict."});
 
+  Run("Device.Key('escape', true)");
+  EXPECT_TRUE(LuaManager::inputHooks().escapeWentDown());
+  Step();
+  EXPECT_FALSE(LuaManager::inputHooks().escapeWentDown()) << "only in the frame it went down";
+  Lua("Take()");
+
   LuaManager::inputHooks().shutdownInput();
-  Lua(R"(expect({input.IsControlling, Take()}, {false, {"Gamepad buttonNorth Cancel"}}))");
+  Lua(R"(expect({input.IsControlling, Take()}, {false, {"Gamepad buttonNorth Cancel", "Keyboard escape Cancel"}}))");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& data)
   return hits;
 }
 
-bool EventSystem::IsPointerOverGameObject() const {
+bool EventSystem::IsPointerOverSceneObject() const {
   const auto* module = sceneObject().GetComponent<PointerInputModule>();
   const PointerEventData* data = module ? module->GetPointerData(PointerEventData::kLeftButton) : nullptr;
   return data && data->pointerEnter;

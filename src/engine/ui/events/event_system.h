@@ -18,7 +18,7 @@ class EventSystem final : public Component {
   std::vector<RaycastResult> RaycastAll(const PointerEventData& data) const;
 
   // Whether the left mouse button's pointer is over anything that a raycast hits.
-  bool IsPointerOverGameObject() const;
+  bool IsPointerOverSceneObject() const;
 
   void Process();
 
