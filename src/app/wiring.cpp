@@ -3,8 +3,8 @@
 #include "desktop/device.h"
 #include "engine/types.h"
 #include "reflect/registry.h"
+#include "shell/scripting/device_input_hooks.h"
 #include "shell/types.h"
-#include "shell/ui/device_input.h"
 
 namespace app {
 

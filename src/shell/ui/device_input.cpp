@@ -6,7 +6,6 @@
 #include "engine/system/log.h"
 #include "engine/system/slots.h"
 #include "engine/system/time.h"
-#include "shell/scripting/lua_manager.h"
 #include "shell/ui/gamepad_pointer_ui_adapter.h"
 
 namespace shell {
@@ -182,20 +181,6 @@ void DeviceInput::Sample() {
     throw;
   }
   PublishChanges();
-}
-
-}  // namespace shell
-
-namespace shell {
-
-void ConnectDeviceInput() {
-  LuaManager::InputHooks& hooks = LuaManager::inputHooks();
-  hooks.shutdownInput = [] { DeviceInput::Shutdown(); };
-  hooks.escapeWentDown = [] {
-    engine::Keyboard* keyboard = Slot<engine::InputDevices>().keyboard();
-    const engine::ButtonControl* escape = keyboard ? keyboard->Key("escape") : nullptr;
-    return escape && escape->wasPressedThisFrame();
-  };
 }
 
 }  // namespace shell

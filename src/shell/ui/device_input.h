@@ -112,10 +112,3 @@ class DeviceInput final : public engine::Component, public engine::PointerInput 
 };
 
 }  // namespace shell
-
-namespace shell {
-
-// Lets the Lua host shut the device input down before it drops an environment, and hear the keyboard's Escape.
-void ConnectDeviceInput();
-
-}  // namespace shell
