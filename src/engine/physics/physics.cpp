@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -25,52 +24,9 @@ void Tell(SceneObject& object, F tell) {
   }
 }
 
-// A collider as one step sees it, so that each shape is worked out once.
-template <class C>
-struct Placed {
-  explicit Placed(C& collider) : collider(&collider), shape(collider.WorldShape()) {}
-  C* collider;
-  decltype(std::declval<C&>().WorldShape()) shape;
-  decltype(shapes::CenterOf(shape)) center = shapes::CenterOf(shape);
-  float reach = shapes::Reach(shape);
-};
-
-template <class C>
-std::vector<Placed<C>> PlaceAll(const std::vector<C*>& colliders) {
-  std::vector<Placed<C>> placed;
-  placed.reserve(colliders.size());
-  for (C* collider : colliders) placed.emplace_back(*collider);
-  return placed;
-}
-
-// Whether two colliders can touch at all: not on one object, and not too far apart.
-template <class C>
-bool MayTouch(const Placed<C>& a, const Placed<C>& b) {
-  if (&a.collider->sceneObject() == &b.collider->sceneObject()) return false;
-  const auto gap = b.center - a.center;
-  const float reach = a.reach + b.reach;
-  return glm::dot(gap, gap) <= reach * reach;
-}
-
-template <class Pair, class C>
-Pair Ordered(C* a, C* b) {
-  return std::less<>()(a, b) ? Pair{a, b} : Pair{b, a};
-}
-
-template <class Pair>
-bool Holds(const std::vector<Pair>& sorted, const Pair& pair) {
-  const auto less = [](const Pair& x, const Pair& y) {
-    return std::less<>()(x.first, y.first) || (x.first == y.first && std::less<>()(x.second, y.second));
-  };
-  return std::binary_search(sorted.begin(), sorted.end(), pair, less);
-}
-
-template <class Pair>
-void Sort(std::vector<Pair>& pairs) {
-  std::ranges::sort(pairs, [](const Pair& x, const Pair& y) {
-    return std::less<>()(x.first, y.first) || (x.first == y.first && std::less<>()(x.second, y.second));
-  });
-}
+// A solid contact is heard of only when a trigger is in it, while every flat one is.
+bool Heard(const Collider& a, const Collider& b) { return a.isTrigger || b.isTrigger; }
+bool Heard(const Collider2D&, const Collider2D&) { return true; }
 
 }  // namespace
 
@@ -87,7 +43,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   const float length = glm::length(ray.direction);
   if (!(length > 0) || !std::isfinite(length) || !(maxDistance >= 0)) return false;
   const Vector3 direction = ray.direction / length;
-  for (Collider* collider : physics._solids) {
+  for (Collider* collider : physics._solids.colliders) {
     if ((collider->isTrigger && !withTriggers) || !OnLayer(collider->sceneObject().layer, layerMask)) continue;
     const std::optional<shapes::Entry> entry = shapes::Enter(collider->WorldShape(), ray.origin, direction);
     if (!entry || entry->distance > maxDistance || (hit.collider && entry->distance >= hit.distance)) continue;
@@ -96,18 +52,16 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
   return static_cast<bool>(hit.collider);
 }
 
-void Physics::Add(Collider& collider) { _solids.push_back(&collider); }
+void Physics::Add(Collider& collider) { _solids.colliders.push_back(&collider); }
+void Physics::Remove(Collider& collider) { Remove(_solids, collider); }
+void Physics::Add(Collider2D& collider) { _flats.colliders.push_back(&collider); }
+void Physics::Remove(Collider2D& collider) { Remove(_flats, collider); }
 
-void Physics::Remove(Collider& collider) {
-  std::erase(_solids, &collider);
-  std::erase_if(_solidContacts, [&](const auto& pair) { return pair.first == &collider || pair.second == &collider; });
-}
-
-void Physics::Add(Collider2D& collider) { _flats.push_back(&collider); }
-
-void Physics::Remove(Collider2D& collider) {
-  std::erase(_flats, &collider);
-  std::erase_if(_flatContacts, [&](const auto& pair) { return pair.first == &collider || pair.second == &collider; });
+template <class C>
+void Physics::Remove(Kind<C>& kind, C& collider) {
+  std::erase(kind.colliders, &collider);
+  std::erase_if(kind.contacts,
+                [&](const Pair<C>& pair) { return pair.first == &collider || pair.second == &collider; });
 }
 
 void Physics::Step() {
@@ -115,68 +69,63 @@ void Physics::Step() {
   StepFlats();
 }
 
-void Physics::StepSolids() {
-  const std::vector<Placed<Collider>> placed = PlaceAll(_solids);
-  std::vector<Pair<Collider>> touching;
-  std::vector<std::pair<Handle<Collider>, Handle<Collider>>> began;
-  for (size_t i = 0; i < placed.size(); ++i) {
-    for (size_t j = i + 1; j < placed.size(); ++j) {
-      const Placed<Collider>& a = placed[i];
-      const Placed<Collider>& b = placed[j];
-      // Only triggers report contacts in space.
-      if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-      if (!MayTouch(a, b) || !shapes::Overlap(a.shape, b.shape)) continue;
-      touching.push_back(Ordered<Pair<Collider>>(a.collider, b.collider));
-      if (!Holds(_solidContacts, touching.back())) began.emplace_back(*a.collider, *b.collider);
+template <class C>
+void Physics::FindBegun(Kind<C>& kind) {
+  kind.placed.clear();
+  for (C* collider : kind.colliders) kind.placed.emplace_back(*collider);
+  kind.touching.clear();
+  kind.began.clear();
+  for (size_t i = 0; i < kind.placed.size(); ++i) {
+    for (size_t j = i + 1; j < kind.placed.size(); ++j) {
+      const Placed<C>& a = kind.placed[i];
+      const Placed<C>& b = kind.placed[j];
+      // Colliders of one object never meet, and those too far apart for their shapes to reach are passed over.
+      if (&a.collider->sceneObject() == &b.collider->sceneObject() || !Heard(*a.collider, *b.collider)) continue;
+      const auto gap = b.center - a.center;
+      if (glm::dot(gap, gap) > (a.reach + b.reach) * (a.reach + b.reach)) continue;
+      const auto overlap = shapes::Overlap(a.shape, b.shape);
+      if (!overlap) continue;
+      const Pair<C> pair =
+          std::less<>()(a.collider, b.collider) ? Pair<C>{a.collider, b.collider} : Pair<C>{b.collider, a.collider};
+      kind.touching.push_back(pair);
+      if (std::ranges::binary_search(kind.contacts, pair)) continue;
+      Began<C>& began = kind.began.emplace_back(Began<C>{*a.collider, *b.collider, {}});
+      if constexpr (std::same_as<C, Collider2D>) {
+        if (!a.collider->isTrigger && !b.collider->isTrigger) began.contact = overlap;
+      }
     }
   }
-  Sort(touching);
-  _solidContacts = std::move(touching);
+  std::ranges::sort(kind.touching);
+  std::swap(kind.contacts, kind.touching);
+}
 
-  for (const auto& [a, b] : began) {
-    if (!a || !b) continue;
-    Tell<TriggerHandler>(a->sceneObject(), [&](TriggerHandler& handler) { handler.OnTriggerEnter(*b); });
-    if (!a || !b) continue;
-    Tell<TriggerHandler>(b->sceneObject(), [&](TriggerHandler& handler) { handler.OnTriggerEnter(*a); });
+void Physics::StepSolids() {
+  FindBegun(_solids);
+  // Each side hears of the other, the one that joined earlier first; a listener may disable what the next hears of.
+  for (const Began<Collider>& began : _solids.began) {
+    if (!began.first || !began.second) continue;
+    Tell<TriggerHandler>(began.first->sceneObject(),
+                         [&](TriggerHandler& handler) { handler.OnTriggerEnter(*began.second); });
+    if (!began.first || !began.second) continue;
+    Tell<TriggerHandler>(began.second->sceneObject(),
+                         [&](TriggerHandler& handler) { handler.OnTriggerEnter(*began.first); });
   }
 }
 
 void Physics::StepFlats() {
-  struct Began {
-    Handle<Collider2D> a;
-    Handle<Collider2D> b;
-    std::optional<shapes::FlatContact> contact;  // For a collision; a trigger's is empty.
-  };
-  const std::vector<Placed<Collider2D>> placed = PlaceAll(_flats);
-  std::vector<Pair<Collider2D>> touching;
-  std::vector<Began> began;
-  for (size_t i = 0; i < placed.size(); ++i) {
-    for (size_t j = i + 1; j < placed.size(); ++j) {
-      const Placed<Collider2D>& a = placed[i];
-      const Placed<Collider2D>& b = placed[j];
-      if (!MayTouch(a, b)) continue;
-      const std::optional<shapes::FlatContact> contact = shapes::Overlap(a.shape, b.shape);
-      if (!contact) continue;
-      touching.push_back(Ordered<Pair<Collider2D>>(a.collider, b.collider));
-      if (Holds(_flatContacts, touching.back())) continue;
-      const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
-      began.push_back({*a.collider, *b.collider, trigger ? std::nullopt : contact});
-    }
-  }
-  Sort(touching);
-  _flatContacts = std::move(touching);
-
-  for (const Began& contact : began) {
-    // Each side hears of the other, first the one that joined earlier.
-    for (const auto& [self, other, sign] : {std::tuple(contact.a, contact.b, -1.0F), {contact.b, contact.a, 1.0F}}) {
+  FindBegun(_flats);
+  for (const Began<Collider2D>& began : _flats.began) {
+    // The normal of the found contact points from the first towards the second.
+    for (const auto& [self, other, sign] :
+         {std::tuple(began.first, began.second, -1.0F), {began.second, began.first, 1.0F}}) {
       if (!self || !other) break;
-      if (!contact.contact) {
+      if (!began.contact) {
         Tell<Trigger2DHandler>(self->sceneObject(),
                                [&](Trigger2DHandler& handler) { handler.OnTriggerEnter2D(*other); });
         continue;
       }
-      const Collision2D collision{
-          other, self, {{contact.contact->point, contact.contact->normal * sign, -contact.contact->depth}}};
+      const shapes::FlatContact& contact = *began.contact;
+      const Collision2D collision{other, self, {{contact.point, contact.normal * sign, -contact.depth}}};
       Tell<Collision2DHandler>(self->sceneObject(),
                                [&](Collision2DHandler& handler) { handler.OnCollisionEnter2D(collision); });
     }

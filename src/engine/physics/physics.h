@@ -3,6 +3,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/contact_handlers.h"
@@ -37,22 +38,51 @@ class Physics {
   void Step();
 
  private:
-  // The two colliders of a contact, the earlier to join first.
+  // The two colliders of a contact, in order of their addresses.
   template <class C>
   struct Pair {
-    bool operator==(const Pair&) const = default;
+    auto operator<=>(const Pair&) const = default;
     C* first;
     C* second;
   };
 
+  // A collider as one step sees it, so that each shape is worked out once.
+  template <class C>
+  struct Placed {
+    explicit Placed(C& collider) : collider(&collider), shape(collider.WorldShape()) {}
+    C* collider;
+    decltype(std::declval<C&>().WorldShape()) shape;
+    decltype(shapes::CenterOf(shape)) center = shapes::CenterOf(shape);
+    float reach = shapes::Reach(shape);
+  };
+
+  // A contact that began, with what its flat collision looks like; a trigger's is empty.
+  template <class C>
+  struct Began {
+    Handle<C> first;
+    Handle<C> second;
+    std::optional<shapes::FlatContact> contact;
+  };
+
+  // What one kind of collider needs, so that a step reuses its lists rather than making them anew.
+  template <class C>
+  struct Kind {
+    std::vector<C*> colliders;
+    std::vector<Pair<C>> contacts;  // Of the last step, sorted; removing a collider drops its own.
+    std::vector<Pair<C>> touching;
+    std::vector<Placed<C>> placed;
+    std::vector<Began<C>> began;
+  };
+
+  template <class C>
+  static void Remove(Kind<C>& kind, C& collider);
+  template <class C>
+  static void FindBegun(Kind<C>& kind);
   void StepSolids();
   void StepFlats();
 
-  std::vector<Collider*> _solids;
-  std::vector<Collider2D*> _flats;
-  // The contacts of the last step, in order of pointers; removing a collider drops its own.
-  std::vector<Pair<Collider>> _solidContacts;
-  std::vector<Pair<Collider2D>> _flatContacts;
+  Kind<Collider> _solids;
+  Kind<Collider2D> _flats;
   bool _queriesHitTriggers = true;
 };
 
