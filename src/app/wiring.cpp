@@ -15,6 +15,7 @@ void DescribeAllTypes() {
   types.Include(engine::DescribeHttp);
   types.Include(engine::DescribeInput);
   types.Include(engine::DescribeLua);
+  types.Include(engine::DescribePhysics);
   types.Include(engine::DescribeRender);
   types.Include(engine::DescribeScene);
   types.Include(engine::DescribeSystem);

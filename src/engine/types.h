@@ -12,6 +12,7 @@ void DescribeContent(reflect::Registry& types);
 void DescribeHttp(reflect::Registry& types);
 void DescribeInput(reflect::Registry& types);
 void DescribeLua(reflect::Registry& types);
+void DescribePhysics(reflect::Registry& types);
 void DescribeRender(reflect::Registry& types);
 void DescribeScene(reflect::Registry& types);
 void DescribeSystem(reflect::Registry& types);
