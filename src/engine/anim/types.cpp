@@ -3,6 +3,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_curve.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/bezier_walker.h"
 #include "engine/anim/smooth_damp.h"
 #include "engine/system/time.h"
 #include "reflect/describe.h"
@@ -113,11 +114,69 @@ void DescribeClips(reflect::Registry& types) {
       .Method("HasState", &Animator::HasState, "state");
 }
 
+void DescribePaths(reflect::Registry& types) {
+  types.Class<Signal>("Engine.Signal")
+      .Doc("An event handed out as an object.")
+      .Method(
+          "Add", [](Signal& self, base::Callback<void()> listener) { self.event.Add(std::move(listener)); }, "listener")
+      .Method(
+          "Remove", [](Signal& self, const base::Callback<void()>& listener) { self.event.Remove(listener); },
+          "listener");
+
+  types.Component<BezierPoint>("Engine.BezierPoint")
+      .Doc("A point of a Bezier path: its object's world position, with two handles kept as offsets from it.")
+      .Field("precedingControlPointLocalPosition", &BezierPoint::precedingControlPointLocalPosition)
+      .Field("followingControlPointLocalPosition", &BezierPoint::followingControlPointLocalPosition)
+      .Property("position", &BezierPoint::position, &BezierPoint::SetPosition)
+      .Property("precedingControlPointPosition", &BezierPoint::precedingControlPointPosition,
+                &BezierPoint::SetPrecedingControlPointPosition)
+      .Property("followingControlPointPosition", &BezierPoint::followingControlPointPosition,
+                &BezierPoint::SetFollowingControlPointPosition);
+
+  types.Component<BezierSpline>("Engine.BezierSpline")
+      .Doc("A path through the points of its child objects, joined by cubic Bezier segments.")
+      .Field("loop", &BezierSpline::loop)
+      .Property("points", &BezierSpline::points)
+      .Property("Count", &BezierSpline::Count)
+      .Property("length", &BezierSpline::length)
+      .Method("Point", &BezierSpline::Point, "index")
+      .Doc("From 0.")
+      .Method("GetPoint", &BezierSpline::GetPoint, "normalizedT")
+      .Doc("0 is the first point and 1 the last; each segment takes an equal share.")
+      .Method(
+          "MoveAlongSpline",
+          [](const BezierSpline& self, float normalizedT, float distance, float& movedT) {
+            movedT = normalizedT;
+            return self.MoveAlongSpline(movedT, distance);
+          },
+          "normalizedT, distance")
+      .Doc("The place `distance` further along, and its normalizedT.")
+      .Method("ConstructLinearPath", &BezierSpline::ConstructLinearPath)
+      .Method("Refresh", &BezierSpline::Refresh)
+      .Doc("Takes the points again from the children.");
+
+  types.Enum<TravelMode>("Engine.TravelMode", {{"Once", TravelMode::Once}, {"Loop", TravelMode::Loop}});
+
+  types.Class<BezierWalker, Component>("Engine.BezierWalker")
+      .Field("spline", &BezierWalker::spline)
+      .Field("travelMode", &BezierWalker::travelMode)
+      .Field("NormalizedT", &BezierWalker::NormalizedT)
+      .Property("onPathCompleted", &BezierWalker::onPathCompleted)
+      .Doc("Raised on reaching the end: once, or on each lap.");
+  types.Component<BezierWalkerWithSpeed, BezierWalker>("Engine.BezierWalkerWithSpeed")
+      .Doc("Travels along its path at `speed` units a second.")
+      .Field("speed", &BezierWalkerWithSpeed::speed);
+  types.Component<BezierWalkerWithTime, BezierWalker>("Engine.BezierWalkerWithTime")
+      .Doc("Travels along its whole path in `travelTime` seconds.")
+      .Field("travelTime", &BezierWalkerWithTime::travelTime);
+}
+
 }  // namespace
 
 void DescribeAnimation(reflect::Registry& types) {
   DescribeCurves(types);
   DescribeClips(types);
+  DescribePaths(types);
 }
 
 }  // namespace engine

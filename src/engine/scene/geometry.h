@@ -1,6 +1,10 @@
 // Points, rectangles and colours. The y axis points up.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -36,5 +40,13 @@ struct Color {
   float b = 1;
   float a = 1;
 };
+
+// Whether two floats differ by less than a millionth of the larger, or than a few of the smallest positive floats
+// near zero.
+inline bool Approximately(float a, float b) {
+  const float tolerance =
+      std::max(1e-6F * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+  return std::abs(b - a) < tolerance;
+}
 
 }  // namespace engine

@@ -167,6 +167,11 @@ void DescribeSkeletalGraphic(reflect::Registry& types) {
       .Field("startingAnimation", &SkeletalGraphic::startingAnimation)
       .Field("startingLoop", &SkeletalGraphic::startingLoop)
       .Field("timeScale", &SkeletalGraphic::timeScale)
+      .Property("IsValid", &SkeletalGraphic::isValid)
+      .Method("Clear", &SkeletalGraphic::Clear)
+      .Doc("Drops what plays and draws nothing until it is initialised again.")
+      .Method("Initialize", &SkeletalGraphic::Initialize, "overwrite")
+      .Doc("A new skeleton in its setup pose and a new animation state, playing the starting animation.")
       .Property("AnimationState", &SkeletalGraphic::animationState)
       .Property("Skeleton", &SkeletalGraphic::skeleton);
 }

@@ -4,6 +4,11 @@
 #include "shell/ui/bonus_wheel.h"
 #include "shell/ui/material_effects.h"
 #include "shell/ui/multi_image.h"
+#include "shell/ui/open_close_animation.h"
+#include "shell/ui/params_interface.h"
+#include "shell/ui/reset_bezier_start_end_point.h"
+#include "shell/ui/reset_effect.h"
+#include "shell/ui/spine_alpha_sync.h"
 #include "shell/ui/uv_anim_ctrl.h"
 
 namespace shell {
@@ -56,6 +61,79 @@ void DescribeMaterialEffects(reflect::Registry& types) {
       .Field("value", &TVDistortion::value);
 }
 
+void DescribeAnimationEffects(reflect::Registry& types) {
+  types.Static("Pavex.TrainRendererExtensions")
+      .StaticMethod("Reset", &TrainRendererExtensions::Reset, "trail, instance, trailTime")
+      .Doc("Draws no trail for the rest of the frame, then takes trailTime seconds again; runs on instance.")
+      .StaticMethod("ResetTrail", &TrainRendererExtensions::ResetTrail, "trail, trailTime");
+  types.Extend<engine::TrailRenderer>()
+      .Method("Reset", &TrainRendererExtensions::Reset, "instance, trailTime")
+      .Doc("Draws no trail for the rest of the frame, then takes trailTime seconds again; runs on instance.");
+
+  types.Component<ResetEffect>("Pavex.ResetEffect")
+      .Doc(
+          "Shows an effect afresh when enabled: its trails start anew and its skeletal graphics from their setup pose.")
+      .Field("trailRenderers", &ResetEffect::trailRenderers)
+      .Field("particleSystems", &ResetEffect::particleSystems)
+      .Field("skeletonGraphics", &ResetEffect::skeletonGraphics)
+      .Method("ResetAll", &ResetEffect::ResetAll);
+
+  types.Component<SpineCanvasGroupContainer>("SpineCanvasGroupContainer")
+      .Doc("Names the transparency group that the skeletal graphics below it follow.")
+      .Field("targetCanvasGroup", &SpineCanvasGroupContainer::targetCanvasGroup);
+
+  types.Component<SpineSyncAlphaWithCanvasGroup>("SpineSyncAlphaWithCanvasGroup")
+      .Doc("Gives its skeletal graphic the alpha of its container's group after each frame's updates.")
+      .Field("skeletonGraphic", &SpineSyncAlphaWithCanvasGroup::skeletonGraphic)
+      .Field("targetCanvasGroup", &SpineSyncAlphaWithCanvasGroup::targetCanvasGroup)
+      .Field("_lastCanvasGroupAlpha", &SpineSyncAlphaWithCanvasGroup::_lastCanvasGroupAlpha);
+
+  types.Component<OpenCloseAnimation>("Pavex.OpenCloseAnimation")
+      .Doc("Plays a window's open and close clips and says when the close clip has played out.")
+      .Field("openAnimation", &OpenCloseAnimation::openAnimation)
+      .Field("closeAnimation", &OpenCloseAnimation::closeAnimation)
+      .Field("openAudioName", &OpenCloseAnimation::openAudioName)
+      .Field("closeAudioName", &OpenCloseAnimation::closeAudioName)
+      .Field("animationComponent", &OpenCloseAnimation::animationComponent)
+      .Field("playingClose", &OpenCloseAnimation::playingClose)
+      .Field("previewOpen", &OpenCloseAnimation::previewOpen)
+      .Field("previewClose", &OpenCloseAnimation::previewClose)
+      .Field("OnCloseCompleted", &OpenCloseAnimation::OnCloseCompleted)
+      .Doc("Once, in the first frame after the close clip ends; at once without a close clip.")
+      .Method("PlayOpenAnimation", &OpenCloseAnimation::PlayOpenAnimation)
+      .Method("PlayCloseAnimation", &OpenCloseAnimation::PlayCloseAnimation)
+      .Method("Awake", &OpenCloseAnimation::Awake)
+      .Doc("The creation step again: takes the clip player and adds both clips to it.")
+      .Method("Update", &OpenCloseAnimation::Tick)
+      .Doc("The per-frame step.");
+
+  types.Component<ParamsInterface>("Pavex.ParamsInterface")
+      .Doc("Curves, points and numbers that the template fills for the screen's script.")
+      .Field("animationCurves", &ParamsInterface::animationCurves)
+      .Field("points_v3", &ParamsInterface::points_v3)
+      .Field("points_v2", &ParamsInterface::points_v2)
+      .Field("numbers", &ParamsInterface::numbers)
+      .Method("GetAnimationCurves", &ParamsInterface::GetAnimationCurves)
+      .Method("GetVector3s", &ParamsInterface::GetVector3s)
+      .Method("GetVector2s", &ParamsInterface::GetVector2s)
+      .Method("GetNumbers", &ParamsInterface::GetNumbers);
+
+  types.Component<ResetBezierStartEndPoint>("Pavex.ResetBezierStartEndPoint")
+      .Doc("Moves the first point of the path below it to a start and the last to an end.")
+      .Field("StartPoint", &ResetBezierStartEndPoint::StartPoint)
+      .Field("EndPoint", &ResetBezierStartEndPoint::EndPoint)
+      .Field("inited", &ResetBezierStartEndPoint::inited)
+      .Field("linear", &ResetBezierStartEndPoint::linear)
+      .Doc("Make the path straight when it is re-aimed.")
+      .Field("spline", &ResetBezierStartEndPoint::spline)
+      .Field("walkerWithSpeed", &ResetBezierStartEndPoint::walkerWithSpeed)
+      .Field("walkerWithTime", &ResetBezierStartEndPoint::walkerWithTime)
+      .Method("ResetStartEndPoint", &ResetBezierStartEndPoint::ResetStartEndPoint, "start, end")
+      .Doc("World positions; a path of fewer than two points is left as it is.")
+      .Method("GetOnCompleteEvent", &ResetBezierStartEndPoint::GetOnCompleteEvent)
+      .Doc("The speed walker's path-completed event, else the time walker's; nil without either.");
+}
+
 void DescribeBonusWheel(reflect::Registry& types) {
   types.Component<BonusWheel>("Pavex.BonusWheel")
       .Doc("A prize wheel that turns about its z axis along one of its curves and lands a prize under the pointer.")
@@ -104,6 +182,7 @@ void DescribeBonusWheel(reflect::Registry& types) {
 
 void DescribeUIComponents(reflect::Registry& types) {
   DescribeMaterialEffects(types);
+  DescribeAnimationEffects(types);
   types.Component<UIMultiImage>("UIMultiImage")
       .Doc("Sprites by name, from the template.")
       .Field("spriteList", &UIMultiImage::spriteList)
