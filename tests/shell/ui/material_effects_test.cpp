@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "base/files.h"
 #include "base/format.h"
+#include "engine/render/drawing.h"
 #include "support/player_test_base.h"
 
 namespace shell {
@@ -139,6 +141,51 @@ TEST_F(MaterialEffectsTest, ImageEffectsDriveTheirOwnCopyOrTheSharedMaterial) {
       expect({{m:GetColor("_Edge").g, m:GetFloat("_Edge"), m:GetInt("_Edge")}}, {0}))",
                      expected));
   }
+}
+
+// A sheet of 4 x 4 cells, each of its own colour (red for the column, green for the row from the bottom), drawn over a
+// square of the screen: the frame shows the cell that the sheet has reached.
+TEST_F(MaterialEffectsTest, TheScreenShowsTheCellThatTheSheetHasReached) {
+  settings.device.width = 160, settings.device.height = 120;
+  Restart();
+  Lua(R"(
+    local E = CS.Engine
+    local pixels = {}
+    for y = 63, 0, -1 do
+      for x = 0, 63 do
+        local column, row = x // 16, y // 16
+        local edge = (x % 16 == 0 or y % 16 == 0) and 0 or 1
+        pixels[#pixels + 1] = string.char(column * 85 * edge, row * 85 * edge, 128 * edge, 255)
+      end
+    end
+    local sheet = E.Texture(64, 64)
+    sheet:LoadRawData(table.concat(pixels))
+    local object = E.SceneObject("sheet")
+    object:SetActive(false)
+    object.transform.position, object.transform.sizeDelta = {60, 60, 0}, {100, 100}
+    local material = E.Material("Sprites/Sheet")
+    material.mainTexture = sheet
+    object:AddComponent(typeof(E.MeshRenderer)).sharedMaterial = material
+    anim = object:AddComponent(typeof(CS.UVAnimCtrl))
+    object:SetActive(true)
+    local comet = E.SceneObject("comet")
+    trail = comet:AddComponent(typeof(E.TrailRenderer))
+    trail.startWidth, trail.endWidth, trail.startColor, trail.endColor = 12, 2, {1, 0.8, 0.2, 1}, {1, 0.2, 0, 0}
+  )");
+  // Six frames of 0.2 s: one column of the second row.
+  for (int frame = 0; frame < 6; ++frame) {
+    Lua(base::Format("trail.transform.position = {{{0}, {1}, 0}}", 120 + 5 * frame, 20 + 16 * frame));
+    Step(1, 0.2);
+  }
+  Lua("expect({anim.offsetX, anim.offsetY}, {0.5, 0.25})");
+  const std::shared_ptr<engine::Texture> picture = engine::Slot<engine::Drawing>().Capture();
+  if (const char* keep = std::getenv("SLOTSHELL_KEEP_PICTURES")) base::ReplaceFile(keep, picture->EncodePng());
+  const engine::Color cell = picture->GetPixel(60, 60);
+  EXPECT_NEAR(cell.r, 2 * 85 / 255.0F, 0.02F) << "column 2";
+  EXPECT_NEAR(cell.g, 1 * 85 / 255.0F, 0.02F) << "row 1";
+  EXPECT_NEAR(cell.b, 128 / 255.0F, 0.02F);
+  EXPECT_GT(picture->GetPixel(144, 96).r, 0.8F) << "the trail's head";
+  EXPECT_LT(picture->GetPixel(122, 90).r, 0.3F) << "its tail, faded into the black behind it";
 }
 
 }  // namespace
