@@ -29,7 +29,11 @@ bool Animation::Play(const std::string& name) {
   return true;
 }
 
-bool Animation::Play() { return clip && Play(clip->name); }
+bool Animation::Play() {
+  if (!clip) return false;
+  if (GetClip(clip->name) != clip) AddClip(clip, clip->name);
+  return Play(clip->name);
+}
 
 void Animation::Advance(float seconds) {
   if (!_playing) return;

@@ -21,8 +21,8 @@ class Animation final : public ClipDriver {
   std::shared_ptr<AnimationClip> GetClip(const std::string& name) const;
   int GetClipCount() const { return static_cast<int>(_named.size()); }
 
-  // Starts the clip of that name, or the default `clip`, from its first moment, which it writes at once. False when
-  // there is no such clip.
+  // Starts the clip of that name, or the default `clip` (added under its own name first), from its first moment, which
+  // it writes at once. False when there is no such clip.
   bool Play(const std::string& name);
   bool Play();
   void Stop() { _playing.reset(); }

@@ -38,7 +38,8 @@ class Material final : public Asset {
   bool HasProperty(const std::string& property) const;
 
   // A property that is not there reads as transparent black, 0, the zero vector, or no texture with scale 1 and
-  // offset 0. Setting one of a kind replaces a value of another kind under the same name.
+  // offset 0; colours and vectors read each other, as shaders take them alike. Setting one of a kind replaces a value
+  // of another kind under the same name.
   Color GetColor(const std::string& property) const;
   void SetColor(const std::string& property, Color value);
   float GetFloat(const std::string& property) const;

@@ -35,6 +35,9 @@ bool Renderer::Owns(const Material& material) const {
 }
 
 std::shared_ptr<Material> Renderer::Own(size_t index) {
+  // Copies that were replaced since are no longer this renderer's to keep.
+  std::erase_if(_copies,
+                [&](const auto& copy) { return std::ranges::find(sharedMaterials, copy) == sharedMaterials.end(); });
   std::shared_ptr<Material>& held = sharedMaterials[index];
   if (!held || Owns(*held)) return held;
   held = Material::CopyOf(*held);
