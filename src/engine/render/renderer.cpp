@@ -23,6 +23,8 @@ void Renderer::Draw(const DrawList& list, Color background, int height) {
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
   SDL_RenderClear(_renderer);
+  // Triangles without a texture blend by the draw mode, as textured ones do by their texture's.
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(list.vertices().size());

@@ -1,13 +1,19 @@
 // Points, rectangles and colours. The y axis points up.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
 
 struct Rect {
   Vector2 min() const { return {x, y}; }
@@ -34,5 +40,13 @@ struct Color {
   float b = 1;
   float a = 1;
 };
+
+// Whether two floats differ by less than a millionth of the larger, or than a few of the smallest positive floats
+// near zero.
+inline bool Approximately(float a, float b) {
+  const float tolerance =
+      std::max(1e-6F * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
+  return std::abs(b - a) < tolerance;
+}
 
 }  // namespace engine

@@ -27,7 +27,24 @@ void AnimationState::Update(float seconds) {
   }
 }
 
+void SkeletalGraphic::Clear() {
+  _state->ClearTracks();
+  _skeleton->SetToSetupPose();
+  _valid = false;
+}
+
+void SkeletalGraphic::Initialize(bool overwrite) {
+  if (_valid && !overwrite) return;
+  auto state = std::make_shared<AnimationState>();
+  state->animations = _state->animations;
+  _state = std::move(state);
+  _skeleton = std::make_shared<Skeleton>();
+  _valid = true;
+  StartStartingAnimation();
+}
+
 void SkeletalGraphic::PopulateMesh(UIMesh& mesh) {
+  if (!_valid) return;
   const Rect area = transform().rect();
   Rect uv{0, 0, 1, 1};
   if (sprite && sprite->texture()) {
@@ -42,18 +59,22 @@ void SkeletalGraphic::PopulateMesh(UIMesh& mesh) {
 }
 
 bool SkeletalGraphic::MeshInputsChanged() {
-  if (sprite == _builtSprite) return false;
+  if (sprite == _builtSprite && _valid == _builtValid) return false;
   _builtSprite = sprite;
+  _builtValid = _valid;
   return true;
 }
 
-void SkeletalGraphic::OnFirstFrame() {
+void SkeletalGraphic::OnFirstFrame() { StartStartingAnimation(); }
+
+void SkeletalGraphic::StartStartingAnimation() {
   if (!startingAnimation.empty() && _state->animations.contains(startingAnimation)) {
     _state->SetAnimation(0, startingAnimation, startingLoop);
   }
 }
 
 void SkeletalGraphic::Update() {
+  if (!_valid) return;
   const float seconds = Time::deltaTime() * timeScale;
   if (seconds > 0 && _state->GetCurrent(0)) _skeleton->inSetupPose = false;
   _state->Update(seconds);

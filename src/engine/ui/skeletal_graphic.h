@@ -50,6 +50,13 @@ class Skeleton final : public reflect::Object {
 
 class SkeletalGraphic final : public Graphic {
  public:
+  // Drops what plays and draws nothing until it is initialised again.
+  void Clear();
+  // Makes a new skeleton in its setup pose and a new animation state with the same animations, and starts the
+  // starting animation. A graphic that is initialised already is left alone unless `overwrite`.
+  void Initialize(bool overwrite);
+  bool isValid() const { return _valid; }
+
   const std::shared_ptr<AnimationState>& animationState() const { return _state; }
   const std::shared_ptr<Skeleton>& skeleton() const { return _skeleton; }
 
@@ -67,9 +74,13 @@ class SkeletalGraphic final : public Graphic {
   void Update() override;
 
  private:
+  void StartStartingAnimation();
+
   std::shared_ptr<AnimationState> _state = std::make_shared<AnimationState>();
   std::shared_ptr<Skeleton> _skeleton = std::make_shared<Skeleton>();
   std::shared_ptr<Sprite> _builtSprite;
+  bool _valid = true;
+  bool _builtValid = true;
 };
 
 }  // namespace engine

@@ -91,6 +91,9 @@ void DescribeGraphics(reflect::Registry& types) {
   types.Class<Graphic, Component>("Engine.Graphic")
       .Doc("Something a canvas draws and the pointer can hit.")
       .Field("color", &Graphic::color)
+      .Field("material", &Graphic::material, &Graphic::SetMaterial)
+      .Doc("Its own, else the default one that graphics share; nil goes back to the default.")
+      .StaticProperty("defaultMaterial", &Graphic::defaultMaterial)
       .Field("raycastTarget", &Graphic::raycastTarget)
       .Property("canvas", &Graphic::canvas)
       .Property("mesh", [](Graphic& self) { return &self.mesh(); })
@@ -164,6 +167,11 @@ void DescribeSkeletalGraphic(reflect::Registry& types) {
       .Field("startingAnimation", &SkeletalGraphic::startingAnimation)
       .Field("startingLoop", &SkeletalGraphic::startingLoop)
       .Field("timeScale", &SkeletalGraphic::timeScale)
+      .Property("IsValid", &SkeletalGraphic::isValid)
+      .Method("Clear", &SkeletalGraphic::Clear)
+      .Doc("Drops what plays and draws nothing until it is initialised again.")
+      .Method("Initialize", &SkeletalGraphic::Initialize, "overwrite")
+      .Doc("A new skeleton in its setup pose and a new animation state, playing the starting animation.")
       .Property("AnimationState", &SkeletalGraphic::animationState)
       .Property("Skeleton", &SkeletalGraphic::skeleton);
 }

@@ -3,7 +3,15 @@
 #include "reflect/describe.h"
 #include "shell/ui/coin_pusher.h"
 #include "shell/ui/halvane_physics.h"
+#include "shell/ui/bonus_wheel.h"
+#include "shell/ui/material_effects.h"
 #include "shell/ui/multi_image.h"
+#include "shell/ui/open_close_animation.h"
+#include "shell/ui/params_interface.h"
+#include "shell/ui/reset_bezier_start_end_point.h"
+#include "shell/ui/reset_effect.h"
+#include "shell/ui/spine_alpha_sync.h"
+#include "shell/ui/uv_anim_ctrl.h"
 
 namespace shell {
 namespace {
@@ -43,11 +51,175 @@ void DescribePhysicsRelays(reflect::Registry& types) {
       .StaticMethod("Raycast", static_cast<bool (*)(const Ray&, RaycastHit&, float)>(&HalvanePhysics::Raycast),
                     "ray, maxDistance")
       .StaticMethod("Raycast", static_cast<bool (*)(const Ray&, RaycastHit&)>(&HalvanePhysics::Raycast), "ray");
+void DescribeMaterialEffects(reflect::Registry& types) {
+  types.Component<UVAnimCtrl>("UVAnimCtrl")
+      .Doc("Moves its renderer's main texture over the cells of a sprite sheet, or scrolls it by a fixed step.")
+      .Field("loop", &UVAnimCtrl::loop)
+      .Field("scrollSpeed", &UVAnimCtrl::scrollSpeed)
+      .Doc("Sheet cells a second.")
+      .Field("countX", &UVAnimCtrl::countX)
+      .Field("countY", &UVAnimCtrl::countY)
+      .Field("offsetX", &UVAnimCtrl::offsetX)
+      .Field("offsetY", &UVAnimCtrl::offsetY)
+      .Field("singleTextureSize", &UVAnimCtrl::singleTextureSize)
+      .Field("_frame", &UVAnimCtrl::_frame)
+      .Field("stepx", &UVAnimCtrl::stepx)
+      .Field("stepy", &UVAnimCtrl::stepy)
+      .Field("isOffset", &UVAnimCtrl::isOffset)
+      .Doc("Scroll by `ox` and `oy` a frame rather than step over the sheet.")
+      .Field("ox", &UVAnimCtrl::ox)
+      .Field("oy", &UVAnimCtrl::oy)
+      .Field("_isEnable", &UVAnimCtrl::_isEnable)
+      .Property("isEnable", &UVAnimCtrl::isEnable, &UVAnimCtrl::SetIsEnable)
+      .Doc("True enables the component again; false makes it disable itself in the next frame.")
+      .Method("UpdateFrame", &UVAnimCtrl::UpdateFrame);
+
+  types.Component<EffectRongJie>("Pavex.EffectRongJie")
+      .Doc("A dissolve: its image's own copy of the material takes `color` as \"_Color\" each frame.")
+      .Field("image", &EffectRongJie::image)
+      .Field("color", &EffectRongJie::color)
+      .Field("mat", &EffectRongJie::mat);
+
+  types.Component<ShaderAnimation>("Pavex.ShaderAnimation")
+      .Doc("Sets the material property `key` each frame from the colour, the float or the int.")
+      .Field("image", &ShaderAnimation::image)
+      .Field("mat", &ShaderAnimation::mat)
+      .Field("color", &ShaderAnimation::color)
+      .Field("floatValue", &ShaderAnimation::floatValue)
+      .Field("intValue", &ShaderAnimation::intValue)
+      .Field("key", &ShaderAnimation::key)
+      .Field("setColor", &ShaderAnimation::setColor)
+      .Field("setFloat", &ShaderAnimation::setFloat)
+      .Field("setInt", &ShaderAnimation::setInt);
+
+  types.Component<TVDistortion>("Pavex.TVDistortion")
+      .Doc("Sets \"_DistortionAmplitude\" on its image's material, shared or not, each frame.")
+      .Field("image", &TVDistortion::image)
+      .Field("value", &TVDistortion::value);
+}
+
+void DescribeAnimationEffects(reflect::Registry& types) {
+  types.Static("Pavex.TrainRendererExtensions")
+      .StaticMethod("Reset", &TrainRendererExtensions::Reset, "trail, instance, trailTime")
+      .Doc("Draws no trail for the rest of the frame, then takes trailTime seconds again; runs on instance.")
+      .StaticMethod("ResetTrail", &TrainRendererExtensions::ResetTrail, "trail, trailTime");
+  types.Extend<engine::TrailRenderer>()
+      .Method("Reset", &TrainRendererExtensions::Reset, "instance, trailTime")
+      .Doc("Draws no trail for the rest of the frame, then takes trailTime seconds again; runs on instance.");
+
+  types.Component<ResetEffect>("Pavex.ResetEffect")
+      .Doc(
+          "Shows an effect afresh when enabled: its trails start anew and its skeletal graphics from their setup pose.")
+      .Field("trailRenderers", &ResetEffect::trailRenderers)
+      .Field("particleSystems", &ResetEffect::particleSystems)
+      .Field("skeletonGraphics", &ResetEffect::skeletonGraphics)
+      .Method("ResetAll", &ResetEffect::ResetAll);
+
+  types.Component<SpineCanvasGroupContainer>("SpineCanvasGroupContainer")
+      .Doc("Names the transparency group that the skeletal graphics below it follow.")
+      .Field("targetCanvasGroup", &SpineCanvasGroupContainer::targetCanvasGroup);
+
+  types.Component<SpineSyncAlphaWithCanvasGroup>("SpineSyncAlphaWithCanvasGroup")
+      .Doc("Gives its skeletal graphic the alpha of its container's group after each frame's updates.")
+      .Field("skeletonGraphic", &SpineSyncAlphaWithCanvasGroup::skeletonGraphic)
+      .Field("targetCanvasGroup", &SpineSyncAlphaWithCanvasGroup::targetCanvasGroup)
+      .Field("_lastCanvasGroupAlpha", &SpineSyncAlphaWithCanvasGroup::_lastCanvasGroupAlpha);
+
+  types.Component<OpenCloseAnimation>("Pavex.OpenCloseAnimation")
+      .Doc("Plays a window's open and close clips and says when the close clip has played out.")
+      .Field("openAnimation", &OpenCloseAnimation::openAnimation)
+      .Field("closeAnimation", &OpenCloseAnimation::closeAnimation)
+      .Field("openAudioName", &OpenCloseAnimation::openAudioName)
+      .Field("closeAudioName", &OpenCloseAnimation::closeAudioName)
+      .Field("animationComponent", &OpenCloseAnimation::animationComponent)
+      .Field("playingClose", &OpenCloseAnimation::playingClose)
+      .Field("previewOpen", &OpenCloseAnimation::previewOpen)
+      .Field("previewClose", &OpenCloseAnimation::previewClose)
+      .Field("OnCloseCompleted", &OpenCloseAnimation::OnCloseCompleted)
+      .Doc("Once, in the first frame after the close clip ends; at once without a close clip.")
+      .Method("PlayOpenAnimation", &OpenCloseAnimation::PlayOpenAnimation)
+      .Method("PlayCloseAnimation", &OpenCloseAnimation::PlayCloseAnimation)
+      .Method("Awake", &OpenCloseAnimation::Awake)
+      .Doc("The creation step again: takes the clip player and adds both clips to it.")
+      .Method("Update", &OpenCloseAnimation::Tick)
+      .Doc("The per-frame step.");
+
+  types.Component<ParamsInterface>("Pavex.ParamsInterface")
+      .Doc("Curves, points and numbers that the template fills for the screen's script.")
+      .Field("animationCurves", &ParamsInterface::animationCurves)
+      .Field("points_v3", &ParamsInterface::points_v3)
+      .Field("points_v2", &ParamsInterface::points_v2)
+      .Field("numbers", &ParamsInterface::numbers)
+      .Method("GetAnimationCurves", &ParamsInterface::GetAnimationCurves)
+      .Method("GetVector3s", &ParamsInterface::GetVector3s)
+      .Method("GetVector2s", &ParamsInterface::GetVector2s)
+      .Method("GetNumbers", &ParamsInterface::GetNumbers);
+
+  types.Component<ResetBezierStartEndPoint>("Pavex.ResetBezierStartEndPoint")
+      .Doc("Moves the first point of the path below it to a start and the last to an end.")
+      .Field("StartPoint", &ResetBezierStartEndPoint::StartPoint)
+      .Field("EndPoint", &ResetBezierStartEndPoint::EndPoint)
+      .Field("inited", &ResetBezierStartEndPoint::inited)
+      .Field("linear", &ResetBezierStartEndPoint::linear)
+      .Doc("Make the path straight when it is re-aimed.")
+      .Field("spline", &ResetBezierStartEndPoint::spline)
+      .Field("walkerWithSpeed", &ResetBezierStartEndPoint::walkerWithSpeed)
+      .Field("walkerWithTime", &ResetBezierStartEndPoint::walkerWithTime)
+      .Method("ResetStartEndPoint", &ResetBezierStartEndPoint::ResetStartEndPoint, "start, end")
+      .Doc("World positions; a path of fewer than two points is left as it is.")
+      .Method("GetOnCompleteEvent", &ResetBezierStartEndPoint::GetOnCompleteEvent)
+      .Doc("The speed walker's path-completed event, else the time walker's; nil without either.");
+}
+
+void DescribeBonusWheel(reflect::Registry& types) {
+  types.Component<BonusWheel>("Pavex.BonusWheel")
+      .Doc("A prize wheel that turns about its z axis along one of its curves and lands a prize under the pointer.")
+      .Field("animationCurves", &BonusWheel::animationCurves)
+      .Doc(
+          "The spin profiles: the turned share, 0 to 1, over the share of the time, 0 to 1. Without any, the wheel "
+          "turns at an even speed.")
+      .Field("duration", &BonusWheel::duration)
+      .Doc("Seconds a spin takes.")
+      .Field("prizeCount", &BonusWheel::prizeCount)
+      .Doc("Takes effect when the wheel starts.")
+      .Field("round", &BonusWheel::round)
+      .Doc("Full turns before the prize.")
+      .Field("resetRotationOnEnable", &BonusWheel::resetRotationOnEnable)
+      .Field("Debug", &BonusWheel::Debug)
+      .Doc("Always spin with the curve curveIndex.")
+      .Field("curveIndex", &BonusWheel::curveIndex)
+      .Field("offset", &BonusWheel::offset)
+      .Doc("Degrees added to every prize's angle.")
+      .Field("onReelStop", &BonusWheel::onReelStop)
+      .Doc("Once, when a spin ends.")
+      .Field("onUpdate", &BonusWheel::onUpdate)
+      .Doc("On every frame of a spin.")
+      .Property("timer", &BonusWheel::timer)
+      .Doc("Seconds since the spin started.")
+      .Property("startAngle", &BonusWheel::startAngle)
+      .Doc("The wheel's angle when the spin started, 0 to under 360 degrees.")
+      .Property("targetAngle", &BonusWheel::targetAngle)
+      .Doc(
+          "The turn of the spin in degrees; negative turns the wheel clockwise. After StopToTargetAngle outside a "
+          "spin, the angle the wheel was put at.")
+      .Property("targetCurve", &BonusWheel::targetCurve)
+      .Method("StartSpin", &BonusWheel::StartSpin, "targetIndex, curveIndex")
+      .Doc(
+          "Spins from where the wheel stands to prize targetIndex (from 1) and answers the turn in degrees. Without a "
+          "curveIndex from 0 that the list has, a random curve.")
+      .Method("StartSpinFix", &BonusWheel::StartSpinFix, "targetIndex, curveIndex")
+      .Doc("Spins to the prize's own angle, whatever angle the wheel starts from; answers the turn.")
+      .Method("StopToTargetAngle", &BonusWheel::StopToTargetAngle, "targetIndex, curveIndex")
+      .Doc(
+          "Puts the wheel at once where a spin from here to the prize would end, raising nothing. During a spin, "
+          "ends that spin at the prize and raises onReelStop.");
 }
 
 }  // namespace
 
 void DescribeUIComponents(reflect::Registry& types) {
+  DescribeMaterialEffects(types);
+  DescribeAnimationEffects(types);
   types.Component<UIMultiImage>("UIMultiImage")
       .Doc("Sprites by name, from the template.")
       .Field("spriteList", &UIMultiImage::spriteList)
@@ -55,6 +227,7 @@ void DescribeUIComponents(reflect::Registry& types) {
       .Doc("Nil for a name that the map does not hold.");
 
   DescribePhysicsRelays(types);
+  DescribeBonusWheel(types);
 }
 
 }  // namespace shell
