@@ -298,6 +298,83 @@ def pictures():
     symbol(theme + "star.png", lambda p: p.paint(star(64, 66, 50, 21), hex_colour("#ffc93f")))
 
 
+def bonus_wheel_pictures(folder):
+    """The bonus wheel: its disc of eight prizes, the cap on its axle, the pointer above it, the button that opens it
+    and the one that closes it. Prize k (from 1) is centred k - 1 eighths of a turn anticlockwise from the top, so
+    that turning the wheel clockwise by as much brings it under the pointer."""
+    size = 480
+    centre, rim = size / 2, size / 2 - 4
+    picture = Picture(size, size)
+    picture.paint(circle(centre, centre, rim), vertical(GOLD_LIGHT, GOLD_DARK, size))
+    colours = [hex_colour(c) for c in ("#e8344e", "#2b1240", "#2f9be8", "#7a3fd1", "#e8344e", "#2b1240", "#2f9be8",
+                                       "#7a3fd1")]
+    face = rim - 22
+
+    def sector(index):
+        middle = math.pi / 2 + index * math.pi / 4  # Anticlockwise, with y pointing up.
+
+        def distance(x, y):
+            dx, dy = x - centre, centre - y
+            r = math.hypot(dx, dy)
+            off = abs((math.atan2(dy, dx) - middle + math.pi) % (2 * math.pi) - math.pi)
+            across = r * math.sin(min(off - math.pi / 8, math.pi / 2)) if off > math.pi / 8 else \
+                -r * math.sin(min(math.pi / 8 - off, math.pi / 2))
+            return max(r - face, across + 1.5)
+        return distance
+
+    for index, colour in enumerate(colours):
+        shade = mix(colour, (0, 0, 0, 1), 0.35)
+        picture.paint(sector(index), lambda x, y, c=colour, s=shade: mix(
+            c, s, (math.hypot(x - centre, y - centre) / face) ** 3))
+    picture.paint(ring(centre, centre, face + 1, 3), GOLD_LIGHT)
+    for index in range(16):
+        angle = index * math.pi / 8 + math.pi / 8
+        bx, by = centre + (rim - 11) * math.cos(angle), centre + (rim - 11) * math.sin(angle)
+        picture.paint(circle(bx, by, 6), hex_colour("#fff4c8"), bounds(bx, by, 6, 6))
+        picture.paint(circle(bx - 1.5, by - 1.5, 2.5), WHITE, bounds(bx, by, 6, 6))
+    picture.save(folder + "wheel_disc.png")
+
+    cap = Picture(120, 120)
+    cap.paint(circle(60, 60, 56), vertical(GOLD_LIGHT, GOLD_DARK, 120))
+    cap.paint(circle(60, 60, 44), vertical(hex_colour("#3b2270"), hex_colour("#22123f"), 120))
+    cap.paint(star(60, 62, 34, 14), vertical(GOLD_LIGHT, GOLD, 120))
+    cap.save(folder + "wheel_cap.png")
+
+    pointer = Picture(80, 100)
+    tip = [(40, 96), (8, 30), (14, 14), (40, 4), (66, 14), (72, 30)]
+    pointer.paint(polygon(tip), vertical(GOLD_LIGHT, GOLD_DARK, 100))
+    pointer.paint(polygon([(40, 82), (17, 32), (22, 20), (40, 13), (58, 20), (63, 32)]), hex_colour("#e8344e"))
+    pointer.paint(circle(40, 32, 9), hex_colour("#ffd8de"))
+    pointer.save(folder + "wheel_pointer.png")
+
+    button = Picture(140, 140)
+    button.paint(circle(70, 70, 68), vertical(GOLD_LIGHT, GOLD_DARK, 140))
+    button.paint(circle(70, 70, 58), vertical(hex_colour("#a05cff"), hex_colour("#4a1f8f"), 140))
+    for index in range(8):
+        button.paint(sector_of(70, 70, 44, index), colours[index] if index % 2 else hex_colour("#ffe27a", 0.9))
+    button.paint(circle(70, 70, 10), GOLD_LIGHT)
+    button.save(folder + "wheel_button.png")
+
+    close = Picture(80, 80)
+    close.paint(circle(40, 40, 38), hex_colour("#ffd8de"))
+    close.paint(circle(40, 40, 33), vertical(hex_colour("#ff5d73"), hex_colour("#b3122f"), 80))
+    for turn in (math.pi / 4, -math.pi / 4):
+        ex, ey = 16 * math.cos(turn), 16 * math.sin(turn)
+        close.paint(polygon([(40 - ex - ey * 0.3, 40 - ey + ex * 0.3), (40 + ex - ey * 0.3, 40 + ey + ex * 0.3),
+                             (40 + ex + ey * 0.3, 40 + ey - ex * 0.3), (40 - ex + ey * 0.3, 40 - ey - ex * 0.3)]),
+                    WHITE)
+    close.save(folder + "wheel_close.png")
+
+
+def sector_of(cx, cy, radius, index, count=8):
+    """The slice `index` of a disc cut in `count`, the first one centred on the top, going anticlockwise."""
+    half = math.pi / count
+    middle = math.pi / 2 + index * 2 * half
+    corners = [(cx, cy)] + [(cx + radius * math.cos(middle + half * t / 4), cy - radius * math.sin(middle + half * t / 4))
+                            for t in range(-4, 5)]
+    return polygon(corners)
+
+
 # Sound ---------------------------------------------------------------------------------------------------------------
 
 def chime(path):
@@ -319,5 +396,6 @@ def chime(path):
 
 if __name__ == "__main__":
     pictures()
+    bonus_wheel_pictures("UI/Game/")
     chime("UI/Launch/launch_open.wav")
     sys.exit(0)

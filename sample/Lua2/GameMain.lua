@@ -1,5 +1,6 @@
 -- The sample game: it hides the launch screen, shows its own, talks to its server, and opens its shop and its ads.
 local Ads = require("Game.Ads")
+local BonusWheel = require("Game.BonusWheel")
 local Connection = require("Game.Connection")
 local Screen = require("Game.Screen")
 local Shop = require("Game.Shop")
@@ -10,6 +11,7 @@ function GameMain.Start()
   print("sample game: starting in " .. CS.LocalizationManager.Instance:GetLocalZone())
   CS.AssetBundles.LaunchUI.Instance:Dispose()
   Screen.Show()
+  BonusWheel.Show(CS.Engine.SceneObject.Find("GameScreen"))
   Connection.onState = Screen.ShowState
   Connection.onMessage = Screen.ShowMessage
   Connection.Open()

@@ -170,7 +170,7 @@ TEST_F(SampleTest, ScriptsCompileAndTheSettingsPointAtLoopback) {
     ASSERT_EQ(source.find("]==]"), std::string::npos);
     Lua("assert(load([==[" + source + "]==]))");
   }
-  EXPECT_EQ(scripts, 8);
+  EXPECT_EQ(scripts, 9);
 
   // The demonstration fills in the ports, the token and the key.
   std::string text = *base::ReadFile(sample() / "settings.json");
@@ -307,6 +307,46 @@ TEST_F(SampleGameTest, TheShopSellsCoinsAndTheAdRewardsThePlayer) {
   if (const char* keep = std::getenv("SLOTSHELL_KEEP_PICTURES")) {
     base::ReplaceFile(keep, Slot<Drawing>().Capture()->EncodePng());
   }
+}
+
+TEST_F(SampleGameTest, TheBonusWheelLandsOnTheDrawnPrizeAlsoWhenClosedDuringItsSpin) {
+  ASSERT_NO_FATAL_FAILURE(StartGame("EN"));
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Connected. Say hello to the server!")"));
+  // The prize that the game drew and the one under the pointer, from its line in the log, for each stop so far.
+  const auto stops = [this] {
+    std::vector<std::pair<int, int>> found;
+    for (const std::string& line : Logged()) {
+      int shown = 0;
+      int coins = 0;
+      int drawn = 0;
+      if (std::sscanf(line.c_str(), "sample game: the bonus wheel stopped on prize %d of %d coins (drawn: %d)", &shown,
+                      &coins, &drawn) == 3) {
+        found.emplace_back(shown, drawn);
+      }
+    }
+    return found;
+  };
+  Lua(R"(
+    popup = CS.Engine.SceneObject.Find("UIRoot/Layers/GameScreen/BonusWheel").transform:Find("popup").sceneObject
+    expect({popup.activeSelf, text("BonusWheel/btnBonus/label")}, {false, "BONUS"}))");
+
+  Click(640, 1385);  // The bonus button, in the top right corner.
+  Lua(R"(expect({popup.activeSelf, text("BonusWheel/popup/result")}, {true, "Spin the wheel for free coins!"}))");
+  Click(360, 372);  // The spin button, under the wheel.
+  Lua(R"(expect(text("BonusWheel/popup/result"), ""))");
+  ASSERT_TRUE(StepUntil(R"(text("BonusWheel/popup/result") ~= "")", 1.0 / 60));
+  ASSERT_EQ(stops().size(), 1U);
+  EXPECT_EQ(stops()[0].first, stops()[0].second);
+
+  Click(360, 372);
+  Step(30);
+  Click(610, 1032);  // The close button, beside the wheel's top.
+  Lua(R"(
+    expect(popup.activeSelf, false)
+    local result = popup.transform:Find("result"):GetComponent(typeof(CS.Engine.Text)).text
+    assert(result:find("^You won %d+ coins!$"), result))");
+  ASSERT_EQ(stops().size(), 2U);
+  EXPECT_EQ(stops()[1].first, stops()[1].second);
 }
 
 }  // namespace

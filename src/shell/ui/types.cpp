@@ -3,9 +3,12 @@
 #include "reflect/describe.h"
 #include "shell/ui/bonus_wheel.h"
 #include "shell/ui/coin_pusher.h"
+#include "shell/ui/event_permeate.h"
 #include "shell/ui/halvane_physics.h"
+#include "shell/ui/image_with_holes_raycast_filter.h"
 #include "shell/ui/material_effects.h"
 #include "shell/ui/multi_image.h"
+#include "shell/ui/new_guide.h"
 #include "shell/ui/open_close_animation.h"
 #include "shell/ui/params_interface.h"
 #include "shell/ui/reset_bezier_start_end_point.h"
@@ -217,6 +220,63 @@ void DescribePhysicsRelays(reflect::Registry& types) {
       .StaticMethod("Raycast", static_cast<bool (*)(const Ray&, RaycastHit&)>(&HalvanePhysics::Raycast), "ray");
 }
 
+void DescribeTutorialMasks(reflect::Registry& types) {
+  types.Component<NewGuide>("NewGuide")
+      .Doc(
+          "The spotlight of a tutorial overlay. Positions in units of the 720 x 1465 reference canvas from the "
+          "screen's centre.")
+      .Field("effectiveaAea", &NewGuide::effectiveaAea)
+      .Doc("The radius within which the pointer counts as inside.")
+      .Method("SetCenter", &NewGuide::SetCenter, "pos")
+      .Method("SetDiameter", &NewGuide::SetDiameter, "diameter")
+      .Doc("Moves the spotlight's size smoothly to this one.")
+      .Method("SetStart", &NewGuide::SetStart, "flag")
+      .Doc("Runs or stops the size's animation.")
+      .Method("DetectionRange", &NewGuide::DetectionRange)
+      .Doc("Whether the pointer is inside the spotlight.");
+
+  types.Component<EventPermeate>("EventPermeate")
+      .Doc("Passes presses, releases and clicks inside the NewGuide spotlight of its overlay to everything beneath.");
+
+  types.Enum<ImageWithHolesMaskMode>("ImageWithHolesMaskMode", {{"Round", ImageWithHolesMaskMode::Round},
+                                                                {"Rectangle", ImageWithHolesMaskMode::Rectangle},
+                                                                {"RoundRect", ImageWithHolesMaskMode::RoundRect},
+                                                                {"None", ImageWithHolesMaskMode::None}});
+
+  using Filter = ImageWithHolesRaycastFilter;
+  types.Component<Filter>("ImageWithHolesRaycastFilter")
+      .Doc("Lets the pointer through the holes that an overlay's material cuts, in the overlay's local units.")
+      .Constant("HoleEpsilon", Filter::HoleEpsilon)
+      .Field("_image", &Filter::_image)
+      .Field("_rect", &Filter::_rect)
+      .Field("_syncFromMaterial", &Filter::_syncFromMaterial)
+      .Doc("Read the mode and the holes from the image's material before every test.")
+      .Field("_holeAlphaThreshold", &Filter::_holeAlphaThreshold)
+      .Doc("A point is in a hole where the two holes' mask values multiplied are at most this.")
+      .Field("_center", &Filter::_center)
+      .Field("_rectangleSize", &Filter::_rectangleSize)
+      .Field("_transitionRange", &Filter::_transitionRange)
+      .Doc("The soft edge's width, or the corners' radius.")
+      .Field("_maskMode", &Filter::_maskMode)
+      .Method("IsRaycastLocationValid", &Filter::IsRaycastLocationValid, "screenPoint")
+      .Doc("Whether the overlay catches the pointer at this point of the screen.")
+      .Method("SetMaskMode", &Filter::SetMaskMode, "mode")
+      .Doc("Also stops reading from the material.")
+      .Method("SetHoleParams", &Filter::SetHoleParams, "center, rectangleSize, transitionRange")
+      .Doc("Also stops reading from the material.")
+      .Method("RefreshFromMaterial", &Filter::RefreshFromMaterial)
+      .StaticMethod("ResolveMaskMode", &Filter::ResolveMaskMode, "material")
+      .StaticMethod("DrawCircleFactor", &Filter::DrawCircleFactor, "point, center, radius, edge")
+      .Doc("0 inside the circle, 1 outside, rising across its soft edge.")
+      .StaticMethod("DrawRectFactor", &Filter::DrawRectFactor, "point, rect, edge")
+      .Doc("rect = (centre x, centre y, half width, half height); 0 inside, 1 outside, rising across its soft edge.")
+      .StaticMethod("DrawRoundRectFactor", &Filter::DrawRoundRectFactor, "point, rect, radius")
+      .Doc(
+          "rect = (centre x, centre y, width, height), widened by twice the radius on each side with rounded "
+          "corners; 0 inside, 1 outside.")
+      .StaticMethod("InsideAxisAlignedRect", &Filter::InsideAxisAlignedRect, "p, min, max");
+}
+
 }  // namespace
 
 void DescribeUIComponents(reflect::Registry& types) {
@@ -228,8 +288,8 @@ void DescribeUIComponents(reflect::Registry& types) {
       .Method("GetSpriteByName", &UIMultiImage::GetSpriteByName, "name")
       .Doc("Nil for a name that the map does not hold.");
   DescribeBonusWheel(types);
-
   DescribePhysicsRelays(types);
+  DescribeTutorialMasks(types);
 }
 
 }  // namespace shell
