@@ -3,6 +3,7 @@ local Ads = require("Game.Ads")
 local Connection = require("Game.Connection")
 local Screen = require("Game.Screen")
 local Shop = require("Game.Shop")
+local SlotReels = require("Game.SlotReels")
 
 GameMain = {}
 
@@ -23,6 +24,7 @@ end
 
 function GameMain.Update(deltaTime)
   Connection.Update(deltaTime)
+  SlotReels.Update(deltaTime)
 end
 
 function GameMain.OnApplicationPause(paused)
