@@ -169,8 +169,7 @@ void CommonReel::Run() {
 
 bool CommonReel::RunStep(float dt) {
   switch (_phase) {
-    case Phase::Idle:
-      return false;
+    case Phase::Idle: return false;
     case Phase::Accelerate:
       curSpeed += config.acc_start * dt;
       if (curSpeed > config.uniformSpeed) {

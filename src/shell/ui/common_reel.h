@@ -94,7 +94,7 @@ class CommonReel final : public engine::Component {
 
   Phase _phase = Phase::Idle;
   bool _built = false;
-  base::Callback<void()> _run;                  // Made once: a phase change copies it, and allocates nothing.
+  base::Callback<void()> _run;  // Made once: a phase change copies it, and allocates nothing.
   base::Callback<void(ReelSymbol&)> _wrap;
 };
 

@@ -13,10 +13,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// A reel object 600 units high (unless `Build` is told otherwise) with a symbol template 180 high, both with their origin at the bottom, so that a row
-// is 210 units. Scripts have twenty sprites, `idOf` each one's id, a `Build` that sets the reel up on a strip whose
-// position i holds the symbol i (in the caller's numbering), `stops` counting the callbacks, and `Shown()`, the strip
-// positions that the images show on rows 0, 1 and 2, read from their places and sprites.
+// A reel object 600 units high (unless `Build` is told otherwise) with a symbol template 180 high, both with their
+// origin at the bottom, so that a row is 210 units. Scripts have twenty sprites, `idOf` each one's id, a `Build` that
+// sets the reel up on a strip whose position i holds the symbol i (in the caller's numbering), `stops` counting the
+// callbacks, and `Shown()`, the strip positions that the images show on rows 0, 1 and 2, read from their places and
+// sprites.
 class CommonReelTest : public support::PlayerTest {
  protected:
   void SetUp() override {
@@ -178,7 +179,8 @@ TEST_F(CommonReelTest, EveryTargetLandsAtEveryFrameRate) {
   for (const int rate : {15, 30, 60, 144}) {
     SCOPED_TRACE(base::Format("{0} frames a second", rate));
     for (int target = 0; target < 20; ++target) {
-      SpinAndLand(target, rate, [rate](int) { return 1.0 / rate; }, true);
+      SpinAndLand(
+          target, rate, [rate](int) { return 1.0 / rate; }, true);
     }
   }
 }
@@ -205,8 +207,8 @@ TEST_F(CommonReelTest, EveryTargetLandsUnderUnevenFramesAndLongHitches) {
       SpinAndLand(
           target, kSpin,
           [&](int frame) {
-            const bool now = c.hitchFrame < 0 ? !hitched && Eval<bool>("reel.curSpeed < 0")
-                                              : frame == kSpin + c.hitchFrame;
+            const bool now =
+                c.hitchFrame < 0 ? !hitched && Eval<bool>("reel.curSpeed < 0") : frame == kSpin + c.hitchFrame;
             hitched = hitched || now;
             return now ? c.hitch : kUneven[frame % 6];
           },
@@ -218,21 +220,24 @@ TEST_F(CommonReelTest, EveryTargetLandsUnderUnevenFramesAndLongHitches) {
 
 TEST_F(CommonReelTest, AStopEndsWhateverTheSpeedItBeginsAt) {
   for (const char* settings : {
-           "startSpeed = 1, acc_start = 0",                  // Below the speed at which slowing down ends.
-           "startSpeed = 2, acc_start = 0",                  // Exactly at it.
-           "startSpeed = 0, acc_start = 0",                  // Standing.
+           "startSpeed = 1, acc_start = 0",                      // Below the speed at which slowing down ends.
+           "startSpeed = 2, acc_start = 0",                      // Exactly at it.
+           "startSpeed = 0, acc_start = 0",                      // Standing.
            "startSpeed = 40, acc_start = 0, uniformSpeed = 40",  // Fast.
-           "startSpeed = 3, acc_start = 0, minSpeed = 0",    // No speed to bounce back at.
+           "startSpeed = 3, acc_start = 0, minSpeed = 0",        // No speed to bounce back at.
        }) {
     SCOPED_TRACE(settings);
     Lua(std::string("Build({") + settings + "})");
-    for (const int target : {0, 9, 19}) SpinAndLand(target, 20, [](int) { return 1.0 / 60; }, false);
+    for (const int target : {0, 9, 19})
+      SpinAndLand(
+          target, 20, [](int) { return 1.0 / 60; }, false);
   }
 }
 
 TEST_F(CommonReelTest, TheNextSpinSetsOffFromWhereTheLastLandedAndContinuesTheStrip) {
   Lua("Build()");
-  SpinAndLand(12, 40, [](int) { return 1.0 / 60; }, true);
+  SpinAndLand(
+      12, 40, [](int) { return 1.0 / 60; }, true);
   Lua(R"(
     landed = Images()
     reel:StartSpin()
@@ -283,8 +288,8 @@ TEST_F(CommonReelTest, ASymbolWithoutASpriteIsReportedAndShowsNone) {
     expect({images[2].shows, images[3].shows, images[4].shows}, {3, 0, 1})
     expect({images[1].shows, reel.symbols[1].image.sprite}, {nil, nil})
   )");
-  EXPECT_THAT(TakeErrors(), ElementsAre("SymbolIndex out of bound", "SymbolIndex out of bound",
-                                        "SymbolIndex out of bound"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("SymbolIndex out of bound", "SymbolIndex out of bound", "SymbolIndex out of bound"));
 }
 
 TEST_F(CommonReelTest, SymbolsMoveAndReportLeavingTheirBorders) {
