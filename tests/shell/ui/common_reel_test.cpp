@@ -63,6 +63,18 @@ class CommonReelTest : public support::PlayerTest {
         end
         return {rows[0], rows[1], rows[2]}
       end
+      -- Whether the images in sight, from the bottom up, show the strip in its order.
+      function InOrder()
+        local seen = {}
+        for _, image in ipairs(Images()) do
+          if image.row > -180 / 210 and image.row < 600 / 210 then seen[#seen + 1] = image end
+        end
+        table.sort(seen, function(a, b) return a.row < b.row end)
+        for index = 2, #seen do
+          if seen[index].shows ~= (seen[index - 1].shows + 1) % 20 then return false end
+        end
+        return true
+      end
       -- Whether each image on a visible row showed its symbol already before.
       function Unchanged(before)
         for index, image in ipairs(Images()) do
@@ -74,18 +86,25 @@ class CommonReelTest : public support::PlayerTest {
 
   // Spins, asks for `target` after `spinFrames` frames and steps frames of `frameTime(n)` seconds until the reel
   // stops. Checks that it lands, on the rows, with the target in the middle and one callback, and stays there. With
-  // `smooth`, also that the landing changes no visible symbol.
+  // `smooth`, also that the images in sight show the strip in its order on every frame, but for the few rows after
+  // the stop began, where the strip skips ahead to the target (five rows), and that the landing changes no visible
+  // symbol.
   void SpinAndLand(int target, int spinFrames, const std::function<double(int)>& frameTime, bool smooth) {
     SCOPED_TRACE(base::Format("target {0}", target));
-    Lua("stops = 0; reel:StartSpin()");
+    Lua("stops, asked = 0, false; reel:StartSpin()");
+    const auto step = [&](double seconds) {
+      Step(1, seconds);
+      if (smooth)
+        Lua("assert(asked and not reel.stopFlag and reel.curOffset < reel.targetOffset - 15 or InOrder(), 'in order')");
+    };
     int frame = 0;
-    for (; frame < spinFrames; ++frame) Step(1, frameTime(frame));
-    Lua("reel:StopSpin(" + std::to_string(target) + ")");
+    for (; frame < spinFrames; ++frame) step(frameTime(frame));
+    Lua("asked = true; reel:StopSpin(" + std::to_string(target) + ")");
     double seconds = 0;
     while (Eval<int>("stops") == 0 && seconds < 120) {
       Lua("before = Images()");
       const double length = frameTime(frame++);
-      Step(1, length);
+      step(length);
       seconds += length;
     }
     const std::string rows = "{" + std::to_string((target + 19) % 20) + ", " + std::to_string(target) + ", " +
@@ -175,12 +194,15 @@ TEST_F(CommonReelTest, AStopLandsTheCallersPositionInTheMiddleOnceAndASecondStar
 }
 
 TEST_F(CommonReelTest, EveryTargetLandsAtEveryFrameRate) {
-  Lua("Build({start_middle_index = 3})");
-  for (const int rate : {15, 30, 60, 144}) {
-    SCOPED_TRACE(base::Format("{0} frames a second", rate));
-    for (int target = 0; target < 20; ++target) {
-      SpinAndLand(
-          target, rate, [rate](int) { return 1.0 / rate; }, true);
+  // The defaults, and a reel fast enough to pass more than a row in a frame at 15 frames a second.
+  for (const char* settings : {"start_middle_index = 3", "startSpeed = 6, acc_start = 14, uniformSpeed = 20"}) {
+    Lua(std::string("Build({") + settings + "})");
+    for (const int rate : {15, 30, 60, 144}) {
+      SCOPED_TRACE(base::Format("{0} with {1} frames a second", settings, rate));
+      for (int target = 0; target < 20; ++target) {
+        SpinAndLand(
+            target, rate, [rate](int) { return 1.0 / rate; }, true);
+      }
     }
   }
 }
@@ -236,8 +258,9 @@ TEST_F(CommonReelTest, AStopEndsWhateverTheSpeedItBeginsAt) {
 
 TEST_F(CommonReelTest, TheNextSpinSetsOffFromWhereTheLastLandedAndContinuesTheStrip) {
   Lua("Build()");
+  // Frames of 1/15 s leave the bounce well below the target, to be rounded onto the rows.
   SpinAndLand(
-      12, 40, [](int) { return 1.0 / 60; }, true);
+      12, 15, [](int) { return 1.0 / 15; }, true);
   Lua(R"(
     landed = Images()
     reel:StartSpin()
@@ -245,8 +268,7 @@ TEST_F(CommonReelTest, TheNextSpinSetsOffFromWhereTheLastLandedAndContinuesTheSt
   Step();
   Lua(R"(
     for index, image in ipairs(Images()) do
-      local moved = landed[index].row - image.row
-      expect(moved > 0 and moved < 0.2 or moved > 3.8, true)
+      expect((landed[index].row - image.row) % 4, reel.curSpeed / 60)
     end
     -- A stop's callback may start the next spin: each spin calls back once.
     reel.spinStopCallback = function()
