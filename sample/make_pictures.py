@@ -125,12 +125,14 @@ def bounds(cx, cy, half_width, half_height, margin=2):
 # Words in blocks of a 5 x 7 grid, for the few pictures that carry a word.
 GLYPHS = {
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
     "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
     "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
     "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
     "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
     "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
     "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
     "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
     "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
     "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
@@ -291,6 +293,12 @@ def pictures():
     panel.paint(rounded_box(150, 80, 148, 78, 22), hex_colour("#000000", 0.45))
     panel.save(game + "game_panel.png")
 
+    reel_symbols(game + "Symbols/")
+    reel_frame(game + "reel_frame.png")
+    reel_window(game + "reel_window.png")
+    pill(game + "game_button_spin.png", 300, 96, hex_colour("#7dff8a"), hex_colour("#169c3a"),
+         border=hex_colour("#e4ffe8")).save(game + "game_button_spin.png")
+
     theme = "Themes/Theme1/Symbols/"
     symbol(theme + "ring.png", lambda p: p.paint(ring(64, 64, 36, 18), hex_colour("#ff4d6d")))
     symbol(theme + "gem.png", lambda p: p.paint(polygon([(64, 18), (106, 56), (64, 110), (22, 56)]),
@@ -373,6 +381,60 @@ def sector_of(cx, cy, radius, index, count=8):
     corners = [(cx, cy)] + [(cx + radius * math.cos(middle + half * t / 4), cy - radius * math.sin(middle + half * t / 4))
                             for t in range(-4, 5)]
     return polygon(corners)
+def reel_symbols(folder):
+    """The slot reels' six symbols, 128 pixels square on a light card."""
+    red, blue, gold = hex_colour("#e8344e"), hex_colour("#2f9be8"), hex_colour("#f2b233")
+    seven = [(30, 26), (100, 26), (100, 44), (66, 104), (44, 104), (76, 46), (30, 46)]
+    symbol(folder + "seven.png", lambda p: (p.paint(polygon(seven), hex_colour("#7a0f22")),
+                                            p.paint(polygon([(x - 3, y - 3) for x, y in seven]), red)))
+
+    def cherry(p):
+        p.paint(polygon([(62, 22), (68, 24), (48, 72), (42, 70)]), hex_colour("#3f8a2a"))
+        p.paint(polygon([(62, 22), (68, 22), (90, 66), (84, 68)]), hex_colour("#3f8a2a"))
+        p.paint(polygon([(66, 22), (96, 14), (92, 30)]), hex_colour("#58b83a"))
+        for cx in (44, 86):
+            p.paint(circle(cx, 84, 22), hex_colour("#b3122f"))
+            p.paint(circle(cx - 7, 77, 6), hex_colour("#ffffff", 0.55))
+    symbol(folder + "cherry.png", cherry)
+
+    def bell(p):
+        outline = [(64, 20), (80, 26), (88, 44), (90, 70), (104, 92), (24, 92), (38, 70), (40, 44), (48, 26)]
+        p.paint(polygon(outline), vertical(GOLD_LIGHT, GOLD_DARK, 110))
+        p.paint(circle(64, 100, 10), GOLD_DARK)
+        p.paint(circle(64, 16, 6), GOLD_DARK)
+    symbol(folder + "bell.png", bell)
+
+    def bar(p):
+        p.paint(rounded_box(64, 64, 50, 24, 8), INK)
+        word(p, "BAR", 64, 64, 4.6, GOLD_LIGHT)
+    symbol(folder + "bar.png", bar)
+
+    symbol(folder + "gem.png", lambda p: (p.paint(polygon([(64, 18), (106, 52), (64, 110), (22, 52)]), blue),
+                                          p.paint(polygon([(64, 18), (84, 52), (44, 52)]), hex_colour("#9ad8ff"))))
+    symbol(folder + "star.png", lambda p: p.paint(star(64, 66, 50, 21), gold))
+
+
+def reel_frame(path):
+    """The gilt frame around the three reels, with marks at the middle row, the one that pays."""
+    width, height = 520, 420
+    picture = Picture(width, height)
+    picture.paint(rounded_box(width / 2, height / 2, width / 2 - 1, height / 2 - 1, 30),
+                  vertical(GOLD_LIGHT, GOLD_DARK, height))
+    picture.paint(rounded_box(width / 2, height / 2, width / 2 - 12, height / 2 - 12, 22), hex_colour("#2b1240"))
+    for tip, back in ((17, 3), (width - 17, width - 3)):
+        picture.paint(polygon([(back, height / 2 - 13), (tip, height / 2), (back, height / 2 + 13)]),
+                      hex_colour("#ff4d6d"))
+    picture.save(path)
+
+
+def reel_window(path):
+    """The three reels' drums behind their symbols: light in the middle, shaded towards the top and bottom."""
+    width, height = 484, 384
+    picture = Picture(width, height)
+    for left in (7, 167, 327):
+        picture.paint(rounded_box(left + 75, height / 2, 75, height / 2, 8), lambda x, y: mix(
+            hex_colour("#fff8e8"), hex_colour("#b9a88f"), (abs(y - height / 2) / (height / 2)) ** 2))
+    picture.save(path)
 
 
 # Sound ---------------------------------------------------------------------------------------------------------------

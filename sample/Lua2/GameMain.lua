@@ -4,6 +4,7 @@ local BonusWheel = require("Game.BonusWheel")
 local Connection = require("Game.Connection")
 local Screen = require("Game.Screen")
 local Shop = require("Game.Shop")
+local SlotReels = require("Game.SlotReels")
 
 GameMain = {}
 
@@ -25,6 +26,7 @@ end
 
 function GameMain.Update(deltaTime)
   Connection.Update(deltaTime)
+  SlotReels.Update(deltaTime)
 end
 
 function GameMain.OnApplicationPause(paused)

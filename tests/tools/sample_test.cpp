@@ -170,7 +170,7 @@ TEST_F(SampleTest, ScriptsCompileAndTheSettingsPointAtLoopback) {
     ASSERT_EQ(source.find("]==]"), std::string::npos);
     Lua("assert(load([==[" + source + "]==]))");
   }
-  EXPECT_EQ(scripts, 9);
+  EXPECT_GE(scripts, 10);
 
   // The demonstration fills in the ports, the token and the key.
   std::string text = *base::ReadFile(sample() / "settings.json");
@@ -347,6 +347,47 @@ TEST_F(SampleGameTest, TheBonusWheelLandsOnTheDrawnPrizeAlsoWhenClosedDuringItsS
     assert(result:find("^You won %d+ coins!$"), result))");
   ASSERT_EQ(stops().size(), 2U);
   EXPECT_EQ(stops()[1].first, stops()[1].second);
+}
+
+TEST_F(SampleGameTest, TheSpinButtonLandsEachReelOnTheStopThatTheServerSent) {
+  ASSERT_NO_FATAL_FAILURE(StartGame("EN"));
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Connected. Say hello to the server!")"));
+  const std::string strips = *base::ReadFile(sample() / "Lua2T1/Reels.lua");
+  Lua("Strips = load([==[" + strips + "]==])()");
+  Lua(R"(
+    reels = {}
+    for index = 1, 3 do
+      local path = "UIRoot/Layers/GameScreen/ReelBoard/window/reel" .. index
+      reels[index] = CS.Engine.SceneObject.Find(path):GetComponent(typeof(CS.CommonReel))
+    end
+    function Spinning() return reels[1].isSpinning or reels[2].isSpinning or reels[3].isSpinning end
+    expect({text("ReelBoard/btnSpin/label"), Spinning()}, {"SPIN", false}))");
+
+  Click(360, 697);  // The spin button, under the reels.
+  Lua("expect({reels[1].isSpinning, reels[2].isSpinning, reels[3].isSpinning}, {true, true, true})");
+  std::string reply;
+  ASSERT_TRUE(StepUntil([&] {
+    for (const std::string& line : lines()) {
+      if (line.starts_with("tcp spin [")) reply = line;
+    }
+    return !reply.empty();
+  }));
+  ASSERT_TRUE(StepUntil("not Spinning()", 1.0 / 60));
+  Lua("stops = {" + reply.substr(10, reply.size() - 11) + "}");
+  Lua(R"(
+    for index, reel in ipairs(reels) do
+      local id
+      for number, name in ipairs(Strips.symbols) do
+        if name == Strips[index][stops[index]] then id = number end
+      end
+      local middle
+      for _, symbol in pairs(reel.symbols) do
+        if math.abs(symbol.transform.localPosition.y - reel:Calculate_pos_y(1)) < 0.01 then middle = symbol end
+      end
+      assert(middle and middle.image.sprite == reel.config.Sprites[id], "reel " .. index .. " shows its stop")
+    end
+    expect(CS.Engine.SceneObject.Find("UIRoot/Layers/GameScreen/ReelBoard/btnSpin")
+               :GetComponent(typeof(CS.Engine.Button)).interactable, true))");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
--- The game's one screen: its title, what the server last said, a button that says hello to the server, and buttons
--- that buy coins and watch an ad for them.
+-- The game's one screen: its title, three reels and the button that spins them, what the server last said, a button
+-- that says hello to the server, and buttons that buy coins and watch an ad for them.
 local Ads = require("Game.Ads")
 local Connection = require("Game.Connection")
 local Shop = require("Game.Shop")
+local SlotReels = require("Game.SlotReels")
 
 local Screen = {}
 
@@ -32,6 +33,7 @@ function Screen.Show()
   end)
   Part("btnShop", CS.Engine.Button).onClick:Add(Shop.Buy)
   Part("btnAd", CS.Engine.Button).onClick:Add(Ads.Watch)
+  SlotReels.Show(view)
 end
 
 local kStateWords = {
@@ -44,9 +46,11 @@ local kStateWords = {
 function Screen.ShowState(state)
   SetText("panel/message", Words(kStateWords[state]))
   Part("btnHello", CS.Engine.Button).interactable = state == "connected"
+  SlotReels.SetOnline(state == "connected")
 end
 
 function Screen.ShowMessage(message)
+  SlotReels.ShowMessage(message)
   if message.cmd == "hello" then
     SetText("panel/message", Words("game_reply", message.text))
   end
