@@ -119,7 +119,8 @@ void Request::Abort() {
 void Request::Dispose() {
   Abort();
   _data.reset();
-  _reply.body = {};
+  // Emptying a string keeps its buffer; a disposed request that something still holds must not keep its body.
+  std::string().swap(_reply.body);
 }
 
 std::optional<std::string> Request::GetResponseHeader(std::string_view name) const {

@@ -7,6 +7,10 @@
 
 #include <malloc.h>
 #include <sys/utsname.h>
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizer runtimes' own count; this compiler ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "base/digest.h"
 #include "base/error.h"
@@ -92,8 +96,13 @@ void Quality::SetLevel(int level) {
 }
 
 size_t UsedHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // A sanitizer's allocator takes the place of the C library's, whose figures then stay at nothing.
+  return __sanitizer_get_current_allocated_bytes();
+#else
   const struct mallinfo2 heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 }  // namespace engine

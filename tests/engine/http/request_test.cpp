@@ -1,4 +1,7 @@
+#include "engine/http/request.h"
+
 #include "base/files.h"
+#include "engine/system/device.h"
 #include "support/byte_server.h"
 #include "support/http_server.h"
 #include "support/player_test_base.h"
@@ -233,6 +236,22 @@ TEST_F(RequestTest, ADownloadReplacesItsFileOnlyWhenItSucceeds) {
   Lua(R"(
     expect({blocked.result, blocked.responseCode}, {CS.Engine.HttpResult.DataError, 200})
     assert(blocked.error:find("Cannot write"), blocked.error))");
+}
+
+// A disposed request may stay held, as finished downloads do in the shared queue's pool: its body must go.
+TEST_F(RequestTest, ADisposedRequestGivesItsBodyBack) {
+  constexpr size_t kLarge = size_t{8} << 20;
+  server.routes.Get("/large", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(std::string(kLarge, 'x'), "application/octet-stream");
+  });
+  const auto request = std::make_shared<Request>(server.Url("/large"));
+  request->Send();
+  ASSERT_TRUE(StepUntil([&] { return request->IsDone(); }));
+  ASSERT_EQ(request->text().size(), kLarge);
+  const size_t held = engine::UsedHeapBytes();
+  request->Dispose();
+  EXPECT_EQ(request->text(), "");
+  EXPECT_GE(held - std::min(held, engine::UsedHeapBytes()), kLarge);
 }
 
 TEST_F(RequestTest, ChunksReachTheHandlerAsTheyArriveWithProgress) {

@@ -2,6 +2,7 @@
 #include "engine/system/time.h"
 #include "lua_game_fixture.h"
 #include "shell/facade/sdk_manager.h"
+#include "shell/scripting/device_input_hooks.h"
 
 namespace shell {
 namespace {
@@ -73,6 +74,22 @@ TEST_F(LuaGameTest, EscapeAndTheAppsLifeReachGameMainOnlyOnceItHasStarted) {
   EXPECT_THAT(Trace(),
               ElementsAre("main", "start", "escape " + std::to_string(frame), "escape " + std::to_string(frame + 1),
                           "pause true", "focus false", "level", "quit"));
+}
+
+// The device's own Escape key, with nothing of the game's having touched the input.
+TEST_F(LuaGameTest, TheKeyboardsEscapeReachesGameMain) {
+  ConnectDeviceInput();
+  Put("Lua2/GameMain.lua", R"lua(
+    GameMain = NewGameMain()
+    function GameMain.OnClickEscape() note("escape", CS.Engine.Time.frameCount) end)lua");
+  Boot();
+  Lua(R"(CS.Desktop.Device.Key("escape", true))");
+  Step();
+  const int frame = engine::Time::frameCount();
+  Lua(R"(CS.Desktop.Device.Key("escape", false))");
+  Step();
+  Step();
+  EXPECT_THAT(Trace(), ElementsAre("main", "escape " + std::to_string(frame)));
 }
 
 TEST_F(LuaGameTest, ScriptsAreFoundThroughTheMapAndAMissingOneFailsItsRequire) {
