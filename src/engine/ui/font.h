@@ -15,8 +15,8 @@ class Font final : public Asset {
  public:
   explicit Font(std::string bytes = {}) : bytes(std::move(bytes)) {}
 
-  // The file to open: the font's own bytes, else those of its source.
-  const std::string& data() const { return bytes.empty() && source ? source->data() : bytes; }
+  // The file to open: the font's own bytes, else those of its source (one step: a source is a font file).
+  const std::string& data() const { return bytes.empty() && source ? source->bytes : bytes; }
 
   // TrueType or OpenType.
   std::string bytes;

@@ -13,8 +13,6 @@ namespace shell {
 
 class TextBestFitEx final : public engine::Text {
  public:
-  TextBestFitEx() = default;
-
   // Setting the text, even to the same words, allows growing again.
   void SetText(std::string value);
 

@@ -1,11 +1,8 @@
 #include "shell/ui/text_spacing.h"
 
-#include <cmath>
-#include <string_view>
-
-#include "base/utf8.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/log.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text.h"
 
 namespace shell {
@@ -22,13 +19,14 @@ Alignment AlignmentOf(engine::TextAnchor anchor) {
 }
 
 // Each line's characters, the line feeds that end all but the last one counted with them. A text without a line
-// feed is one line, counted like the last line of a longer text.
-std::vector<TextSpacing::Line> LinesOf(std::string_view text) {
+// feed is one line, counted like the last line of a longer text. Markup draws no glyphs, so only what it leaves of
+// the text counts.
+std::vector<TextSpacing::Line> LinesOf(const engine::Text& text) {
   std::vector<TextSpacing::Line> lines;
   int start = 0;
   int characters = 0;
-  while (!text.empty()) {
-    if (base::TakeCodePoint(text) != '\n') {
+  for (const engine::StyledCharacter& shown : engine::ParseRichText(text.text, {}, text.supportRichText)) {
+    if (shown.character != '\n') {
       ++characters;
       continue;
     }
@@ -51,7 +49,7 @@ void TextSpacing::ModifyMesh(engine::UIMesh& mesh) {
   }
   const Alignment alignment = AlignmentOf(text->alignment);
   std::vector<engine::UIVertex> stream = mesh.ToTriangleStream();
-  const std::vector<Line> lines = LinesOf(text->text);
+  const std::vector<Line> lines = LinesOf(*text);
   const auto size = static_cast<int>(stream.size());
   for (size_t index = 0; index < lines.size(); ++index) {
     const Line& line = lines[index];

@@ -201,6 +201,7 @@ TEST_F(TextEffectsTest, SpacingMovesEachLinesCharactersApartFromItsAlignedEdge) 
       // A single line counts like the last line of a longer one.
       {"abc", TextAnchor::UpperCenter, {{-10, 0, 10}}},
       {"abc", TextAnchor::MiddleRight, {{-20, -10, 0}}},
+      {"<b>ab</b>\n<color=red>c</color>de", TextAnchor::LowerCenter, {{-5, 5}, {-10, 0, 10}}},  // Markup draws nothing.
   };
   for (const Case& test : cases) {
     Text& text = NewText("spaced", test.text, {300, 200});
