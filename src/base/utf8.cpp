@@ -44,6 +44,12 @@ std::string RepairUtf8(std::string_view bytes) {
   return text;
 }
 
+size_t CountCharacters(std::string_view text) {
+  size_t count = 0;
+  for (; !text.empty(); ++count) TakeCodePoint(text);
+  return count;
+}
+
 void EraseLastCharacter(std::string& text) {
   if (text.empty()) return;
   size_t end = text.size() - 1;

@@ -14,6 +14,9 @@ void AppendUtf8(std::string& text, char32_t code);
 // Removes the last character, with all its bytes; nothing for an empty text.
 void EraseLastCharacter(std::string& text);
 
+// How many characters the text holds, each stray byte counting as one.
+size_t CountCharacters(std::string_view text);
+
 // The bytes as valid UTF-8.
 std::string RepairUtf8(std::string_view bytes);
 

@@ -31,20 +31,28 @@ class Copying {
   }
 
   void CopyFields() const {
-    for (const auto& [from, to] : _pairs) {
-      for (const reflect::Property* field : reflect::Types().Of(*from).Fields()) {
-        const reflect::Kind kind = field->type->kind;
-        if (kind == reflect::Kind::Callback || kind == reflect::Kind::Event || !field->setter) continue;
-        field->Set(const_cast<Component*>(to), Remap(field->Get(const_cast<Component*>(from))));
-      }
-    }
+    for (const auto& [from, to] : _pairs) CopyFieldsOf(*from, *to);
   }
 
  private:
+  void CopyFieldsOf(const Object& from, Object& to) const {
+    for (const reflect::Property* field : reflect::Types().Of(from).Fields()) {
+      const reflect::Kind kind = field->type->kind;
+      if (kind == reflect::Kind::Callback || kind == reflect::Kind::Event || !field->setter) continue;
+      field->Set(&to, Remap(field->Get(const_cast<Object*>(&from))));
+    }
+  }
+
   Value Remap(const Value& value) const {
     Object* object = value.object();
     if (!object) return value;
     if (const auto found = _copies.find(object); found != _copies.end()) return found->second->shared_from_this();
+    // A record is data of its owner, and the references in it point into the copy like the owner's own.
+    if (const reflect::Type& type = reflect::Types().Of(*object); type.kind == reflect::Kind::Record && type.create) {
+      const std::shared_ptr<Object> record = type.create();
+      CopyFieldsOf(*object, *record);
+      return record;
+    }
     const auto* collection = value.As<reflect::Collection>();
     if (!collection) return value;
     // Lists and maps are read where they lie in the original, so they are copied, item by item.

@@ -1,6 +1,6 @@
-// Copies of scene objects, as a template is used: every object below, every component and the fields of each. A
-// reference from one copied thing to another points into the copy; a reference to anything else, such as a sprite,
-// is shared.
+// Copies of scene objects, as a template is used: every object below, every component and the fields of each, with the
+// records, lists and maps in them. A reference from one copied thing to another points into the copy; a reference to
+// anything else, such as a sprite, is shared.
 #pragma once
 
 #include <memory>

@@ -8,8 +8,10 @@
 //
 // Only "name" is needed, and the root's defaults to the asset's. Where a field takes an object, "#id" is the object or
 // component with that id in the same template (for a component type, the object's component of that type), and any
-// other text names an asset, which `assets` finds. An unknown key, type or field, or a reference that leads nowhere,
-// is a `base::Error` that names the asset and the place.
+// other text names an asset, which `assets` finds. A list is a JSON list and a map a JSON object; a record, in them or
+// alone, is an object of its fields or a list of them in order, and its references are resolved like any other. An
+// unknown key, type or field, or a reference that leads nowhere, is a `base::Error` that names the asset and the
+// place.
 #pragma once
 
 #include <functional>

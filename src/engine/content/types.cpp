@@ -25,7 +25,15 @@ void DescribeAssets(reflect::Registry& types) {
       .Property("text", &TextAsset::text)
       .Property("bytes", &TextAsset::bytes);
 
-  types.Class<Font, Asset>("Engine.Font").Doc("A TrueType or OpenType font from content.");
+  types.Class<Font, Asset>("Engine.Font")
+      .Doc("A TrueType or OpenType font from content; as a data asset, a bitmap font prepared from another.")
+      .Constructor<>()
+      .Field("source", &Font::source)
+      .Doc("The font file, for a font whose own bytes are empty.")
+      .Field("dynamic", &Font::dynamic)
+      .Doc("False for a bitmap font: its glyphs are prepared at one size and scaled, and texts do not best-fit it.")
+      .Field("fontSize", &Font::fontSize)
+      .Doc("Pixels at which a bitmap font's glyphs are prepared.");
   types.Class<AudioClip, Asset>("Engine.AudioClip").Doc("A sound from content: WAV, Ogg Vorbis or MP3.");
   types.Class<DataAsset, Asset>("Engine.DataAsset").Doc("The base of content that is only data.");
 

@@ -164,6 +164,67 @@ TEST_F(BundleTest, CopiesOfTemplatesPointIntoThemselves) {
   )");
 }
 
+TEST_F(BundleTest, RecordsInListsAndMapsOfTemplatesPointIntoEachCopy) {
+  // Records are given by field name or by position, and may refer to objects of the template or to assets.
+  const auto bundle = AssetBundle::OpenMemory(Zip({{"UI/face.png", Png()}, {"Dial.prefab", R"({
+    "name": "Dial", "id": "dial",
+    "components": [{"type": "Test.Gauge", "fields": {
+      "scale": [{"label": "low", "at": "#needle", "icon": "face.png"}, ["high", "#dial", null, 2]],
+      "zones": {"hot": [{"label": "red", "at": "#needle", "weight": 3}], "cold": []}}}],
+    "children": [{"name": "Needle", "id": "needle"}]
+  })"}}));
+  const auto dial = std::dynamic_pointer_cast<SceneObject>(bundle->LoadAsset("Dial.prefab"));
+  ASSERT_TRUE(dial);
+  const Gauge& original = *dial->GetComponent<Gauge>();
+  SceneObject& copy = Instantiate(*dial, nullptr);
+  const Gauge& copied = *copy.GetComponent<Gauge>();
+  for (const auto& [root, gauge] : {std::pair(dial.get(), &original), std::pair(&copy, &copied)}) {
+    Transform* needle = root->transform().Find("Needle");
+    ASSERT_EQ(gauge->scale.size(), 2U);
+    EXPECT_EQ(gauge->scale[0].label, "low");
+    EXPECT_EQ(gauge->scale[0].at.get(), needle);
+    EXPECT_EQ(gauge->scale[0].icon, original.scale[0].icon);  // Assets are shared.
+    EXPECT_TRUE(gauge->scale[0].icon);
+    EXPECT_EQ(gauge->scale[1].at.get(), &root->transform());
+    EXPECT_EQ(gauge->scale[1].icon, nullptr);
+    EXPECT_EQ(gauge->scale[1].weight, 2);
+    EXPECT_EQ(gauge->zones.size(), 2U);
+    EXPECT_TRUE(gauge->zones.at("cold").empty());
+    ASSERT_EQ(gauge->zones.at("hot").size(), 1U);
+    EXPECT_EQ(gauge->zones.at("hot")[0].at.get(), needle);
+    EXPECT_EQ(gauge->zones.at("hot")[0].weight, 3);
+  }
+
+  lua().SetGlobal("dial", reflect::Value(dial));
+  Lua(R"(
+    local copy = CS.Engine.SceneObject.Instantiate(dial, nil)
+    local gauge = copy:GetComponent(typeof(CS.Test.Gauge))
+    local hot = gauge.zones.hot[1]
+    expect({#gauge.scale, gauge.scale[2].label, hot.label, hot.at == copy.transform:Find("Needle")}, {2, "high", "red", true})
+  )");
+}
+
+TEST_F(BundleTest, DataAssetsHoldMapsAndListsOfRecords) {
+  const auto bundle = AssetBundle::OpenMemory(Zip({{"UI/face.png", Png()}, {"Set.asset", R"({"type": "Test.Palette",
+    "fields": {"named": {"gold": {"label": "Gold", "icon": "UI/face.png"}, "lead": ["Lead"]},
+               "groups": {"b": [{"label": "B1"}, {"label": "B2", "weight": 3}], "a": []}}})"}}));
+  const auto palette = std::dynamic_pointer_cast<Palette>(bundle->LoadAsset("Set.asset"));
+  ASSERT_TRUE(palette);
+  EXPECT_EQ(palette->named.at("gold").label, "Gold");
+  EXPECT_TRUE(palette->named.at("gold").icon);
+  EXPECT_EQ(palette->named.at("lead").weight, 1);
+  ASSERT_EQ(palette->groups.at("b").size(), 2U);
+  EXPECT_EQ(palette->groups.at("b")[1].weight, 3);
+
+  lua().SetGlobal("palette", reflect::Value(palette));
+  Lua(R"(
+    local b = palette.groups.b
+    expect({palette.named.gold.label, #b, b[1].label, b[2].weight, #palette.groups.a}, {"Gold", 2, "B1", 3, 0})
+    palette.groups.c = {{label = "C1"}}
+  )");
+  EXPECT_EQ(palette->groups.at("c").at(0).label, "C1");
+}
+
 TEST_F(BundleTest, ScenesLoadFromOpenBundlesWithReferencesAcrossTheirRoots) {
   AssetBundle::OpenMemory(Zip({{"Scenes/Lobby.scene", R"({"roots": [
     {"name": "Board", "id": "board"},
@@ -204,6 +265,12 @@ TEST_F(BundleTest, AnUnknownTypeOrFieldNamesTheAssetAndThePlace) {
        R"(Bad.asset: Test.Palette: Test.Palette has no field "colour")"},
       {"Bad.asset", R"({"type": "Test.Palette", "fields": {"sprites": ["UI/face.png", "UI/none.png"]}})",
        R"(Bad.asset: Test.Palette.sprites[1]: no open bundle has "UI/none.png")"},
+      {"Bad.asset", R"({"type": "Test.Palette", "fields": {"groups": {"g": [{"label": "G"}, {"lable": "H"}]}}})",
+       R"(Bad.asset: Test.Palette.groups.g[1]: Test.Mark has no field "lable")"},
+      {"Bad.asset", R"({"type": "Test.Palette", "fields": {"named": {"n": {"icon": "UI/none.png"}}}})",
+       R"(Bad.asset: Test.Palette.named.n.icon: no open bundle has "UI/none.png")"},
+      {"Bad.asset", R"({"type": "Test.Palette", "fields": {"named": {"n": ["N", null, null, 1, 2]}}})",
+       R"(Bad.asset: Test.Palette.named.n: Test.Mark has no field "4")"},
   };
   for (const auto& [entry, json, error] : cases) {
     SCOPED_TRACE(json);

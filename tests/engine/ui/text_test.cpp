@@ -1,5 +1,6 @@
 #include "engine/ui/text/text.h"
 
+#include "base/files.h"
 #include "base/utf8.h"
 #include "engine/ui/text/font_library.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -126,6 +127,33 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeAtWhichAllFits) {
   EXPECT_EQ(text.fontSizeUsed(), 30);
   text.resizeTextMaxSize = 25;
   EXPECT_EQ(text.fontSizeUsed(), 25);
+}
+
+TEST_F(TextTest, ABitmapFontScalesTheGlyphsItPreparedAndKeepsItsSizeUnderBestFit) {
+  auto file = std::make_shared<Font>(*base::ReadFile(FontLibrary::kFallbackFiles[0]));
+  auto bitmap = std::make_shared<Font>();
+  bitmap->source = file;
+  bitmap->dynamic = false;
+  bitmap->fontSize = 16;
+  // The height of the quad of "H" at each size, from each font.
+  const auto height = [&](const std::shared_ptr<Font>& font, int size) {
+    Text& text = NewText("H", {400, 200});
+    text.font = font;
+    text.fontSize = size;
+    const std::vector<UIVertex> corners = text.mesh().vertices;
+    text.sceneObject().Destroy();
+    return corners.at(0).position.y - corners.at(3).position.y;
+  };
+  EXPECT_FLOAT_EQ(height(bitmap, 48), 3 * height(bitmap, 16)) << "one bitmap, drawn three times as large";
+  EXPECT_FLOAT_EQ(height(bitmap, 16), height(file, 16));
+  EXPECT_NE(height(file, 48), 3 * height(file, 16)) << "a dynamic font draws each size from its outlines";
+
+  Text& text = NewText("fits here", {Advances(U"fits here", 30) + 0.5F, 40});
+  text.resizeTextForBestFit = true;
+  text.font = bitmap;
+  EXPECT_EQ(text.fontSizeUsed(), 20);
+  text.font = file;
+  EXPECT_EQ(text.fontSizeUsed(), 30);
 }
 
 // Moves every vertex right by 10 units.

@@ -39,7 +39,7 @@ const Typeface* FontLibrary::FaceOf(const std::shared_ptr<Font>& font) {
   if (found == _loaded.end()) {
     Loaded loaded{font, nullptr};
     try {
-      loaded.face = std::make_unique<Typeface>(font->bytes, font->name);
+      loaded.face = std::make_unique<Typeface>(font->data(), font->name);
     } catch (const std::exception& exception) {
       Log::Error(exception.what());
     }

@@ -30,6 +30,9 @@ class FontLibrary {
   // The first face of the chain that has the character; else the first face, which draws its box for a missing one.
   static Choice Find(std::span<const Typeface* const> chain, char32_t character);
 
+  // The font's own face; null for one that cannot be read.
+  const Typeface* FaceOf(const std::shared_ptr<Font>& font);
+
  private:
   struct Loaded {
     std::weak_ptr<Font> font;
@@ -37,7 +40,6 @@ class FontLibrary {
   };
 
   const std::vector<std::unique_ptr<Typeface>>& Fallbacks();
-  const Typeface* FaceOf(const std::shared_ptr<Font>& font);
   void ForgetGone();
 
   std::vector<std::unique_ptr<Typeface>> _fallbacks;

@@ -93,7 +93,8 @@ void Text::Refresh() {
   if (_built && *_built == current) return;
   _built = current;
   _sizeUsed = fontSize;
-  if (resizeTextForBestFit && resizeTextMaxSize >= resizeTextMinSize && resizeTextMinSize > 0) {
+  const bool scalable = !font || font->dynamic;
+  if (resizeTextForBestFit && scalable && resizeTextMaxSize >= resizeTextMinSize && resizeTextMinSize > 0) {
     // The largest size at which the whole text fits; the smallest one when none does.
     const auto fits = [&](int size) {
       TextSettings settings = Settings(static_cast<float>(size));

@@ -1,6 +1,7 @@
 // A UI text: UTF-8, with markup when `supportRichText` is on, laid out in its rectangle from its font (or the
 // fallbacks) and drawn from the glyph atlas. With `resizeTextForBestFit` it takes the largest whole size from
-// `resizeTextMinSize` to `resizeTextMaxSize` at which all of it fits. It tells layouts its preferred size.
+// `resizeTextMinSize` to `resizeTextMaxSize` at which all of it fits, unless its font is a bitmap font, which keeps
+// `fontSize`. It tells layouts its preferred size.
 #pragma once
 
 #include <optional>
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-class Text final : public Graphic, public LayoutInput {
+class Text : public Graphic, public LayoutInput {
  public:
   Text() { color = {0.196F, 0.196F, 0.196F, 1}; }
 

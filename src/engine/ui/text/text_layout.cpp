@@ -23,6 +23,8 @@ bool BreaksAnywhere(char32_t character) {
 }
 
 std::vector<TextLayout::Character> Measure(const TextSettings& settings, const std::vector<const Typeface*>& chain) {
+  const Typeface* bitmap =
+      settings.font && !settings.font->dynamic ? Slot<FontLibrary>().FaceOf(settings.font) : nullptr;
   const bool bold = settings.fontStyle == FontStyle::Bold || settings.fontStyle == FontStyle::BoldAndItalic;
   const bool italic = settings.fontStyle == FontStyle::Italic || settings.fontStyle == FontStyle::BoldAndItalic;
   const CharacterStyle base{settings.color, settings.fontSize, bold, italic};
@@ -35,6 +37,7 @@ std::vector<TextLayout::Character> Measure(const TextSettings& settings, const s
       const FontLibrary::Choice choice = FontLibrary::Find(chain, shown);
       character.face = choice.face;
       character.glyph = choice.glyph;
+      if (choice.face && choice.face == bitmap) character.preparedSize = std::max(settings.font->fontSize, 1);
       if (choice.face) {
         const float tabs = styled.character == '\t' ? 4 : 1;
         character.advance = choice.face->Advance(choice.glyph) * styled.style.size * tabs;
@@ -155,7 +158,8 @@ void AppendGlyphQuads(const TextLayout& layout, float pixelsPerUnit, UIMesh& mes
   GlyphAtlas& atlas = Slot<GlyphAtlas>();
   for (const TextLayout::Character& character : layout.characters) {
     UIVertex corner{{character.pen, 0}, character.style.color, {0, 0}};
-    const int pixels = static_cast<int>(std::lround(character.style.size * pixelsPerUnit));
+    const int pixels = character.preparedSize > 0 ? character.preparedSize
+                                                  : static_cast<int>(std::lround(character.style.size * pixelsPerUnit));
     if (!character.face || IsBlank(character.character) || character.character == '\n' || pixels <= 0) {
       mesh.AddQuad(corner, corner, corner, corner);
       continue;

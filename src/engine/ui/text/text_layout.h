@@ -54,6 +54,7 @@ struct TextLayout {
     Vector2 pen{0, 0};  // Where the glyph's origin sits on its baseline.
     float advance = 0;
     int line = 0;
+    int preparedSize = 0;  // Pixels at which a bitmap font prepared the glyph; 0 for a dynamic font's.
   };
 
   struct Line {
