@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 
@@ -43,7 +44,8 @@ struct EffectConfig {
   EffectType type = EffectType::SpineAnimation;
   EffectLayer layer = EffectLayer::OnBoard_Layer;
   std::shared_ptr<engine::SceneObject> prefab;  // A template.
-  float duration = 0;                           // Seconds.
+  std::shared_ptr<engine::AnimationClip> clip;
+  float duration = 0;  // Seconds.
 };
 
 struct PopupUIConfig {

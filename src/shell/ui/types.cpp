@@ -40,6 +40,7 @@ void DescribeThemeRecords(reflect::Registry& types) {
       .Field("layer", &EffectConfig::layer)
       .Field("prefab", &EffectConfig::prefab)
       .Doc("The effect's template.")
+      .Field("clip", &EffectConfig::clip)
       .Field("duration", &EffectConfig::duration)
       .Doc("Seconds.");
   types.Record<PopupUIConfig>("SlotGameEngine.PopupUIConfig")

@@ -14,6 +14,7 @@ class ThemeDataTest : public support::PlayerTest {
     content.Put("Themes/Theme1/Symbols/gem.png", support::Png(8, 4));
     content.Put("Themes/Theme1/Effects/Sparkle.prefab", R"({"name": "Sparkle"})");
     content.Put("Themes/Theme1/Effects/Coins.prefab", R"({"name": "Coins"})");
+    content.Put("Themes/Theme1/Effects/Pulse.asset", R"({"type": "Engine.AnimationClip", "fields": {"length": 2}})");
     content.Put("Themes/Theme1/Theme1.asset", R"({"type": "SlotGameEngine.SlotTheme", "fields": {
       "boards": {"base": "Themes/Theme1/Boards/Base.prefab", "free": "Themes/Theme1/Boards/Free.prefab"},
       "popupUI": {"bigwin": {"path": "UI/Popups/BigWin.prefab", "kbmLimit": 9}, "jackpot": ["UI/Popups/Jackpot.prefab"]},
@@ -21,7 +22,7 @@ class ThemeDataTest : public support::PlayerTest {
         {"name": "first", "index": 7, "type": "EngineEffect", "layer": "UI_Top_Layer",
          "prefab": "Sparkle.prefab", "duration": 1.5},
         {"name": "second", "index": 7, "type": "SpineAnimation"},
-        {"name": "third", "prefab": "Coins.prefab"}]},
+        {"name": "third", "prefab": "Coins.prefab", "clip": "Pulse.asset"}]},
       "themeSymbols": {"gem": [{"sprite": "gem.png"}], "ring": []}}})");
     content.Put("Themes/Theme1/Effects.asset", R"({"type": "SlotGameEngine.UIEffectConfig", "fields": {
       "globalEffects": {"coins": {"name": "coins", "type": "EngineAnimation", "layer": "Above_All_Board_Layer"}}}})");
@@ -67,6 +68,7 @@ TEST_F(ThemeDataTest, ThemesAnswerLookupsByExactKeyAndNilForMissingOnes) {
       {#theme:GetEffect("win"), 3},
       {theme:GetEffect("win")[1].layer, CS.SlotGameEngine.EffectLayer.UI_Top_Layer},
       {theme:GetEffect("win")[1].duration, 1.5},
+      {theme:GetEffect("win")[3].clip.duration, 2},
       {theme:GetEffect("lose"), nil},
       {theme:GetEffectKeys(), {"win"}},
       {theme:GetSymbol("gem")[1].sprite.rect.width, 8},
