@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Text final : public Graphic, public LayoutInput {
+class Text : public Graphic, public LayoutInput {
  public:
   Text() { color = {0.196F, 0.196F, 0.196F, 1}; }
 
