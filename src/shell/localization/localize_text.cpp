@@ -18,7 +18,7 @@ std::shared_ptr<engine::Font> FontFor(Pick pick, const std::shared_ptr<engine::F
 
 }  // namespace
 
-const std::shared_ptr<FontsDic>& LocalizeText::fontsDic() { return Localization::fontsDic(); }
+const std::shared_ptr<FontsDic>& LocalizeText::fontsDic() const { return Localization::fontsDic(); }
 
 void LocalizeText::Setup() {
   // A styled text is a text too, but not the plain one.

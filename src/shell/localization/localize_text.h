@@ -19,7 +19,8 @@ namespace shell {
 
 class LocalizeText final : public engine::Component {
  public:
-  static const std::shared_ptr<FontsDic>& fontsDic();
+  // The store's font set.
+  const std::shared_ptr<FontsDic>& fontsDic() const;
 
   // Finds the texts of the object, and its materials unless they were given.
   void Setup();

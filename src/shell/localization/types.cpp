@@ -109,7 +109,8 @@ void DescribeLocalizedTexts(reflect::Registry& types) {
   using T = LocalizeText;
   types.Component<T>("LocalizeText")
       .Doc("The text of a key, with the language's font and font material, in the plain or styled text of its object.")
-      .StaticProperty("fontsDic", &T::fontsDic)
+      .Property("fontsDic", &T::fontsDic)
+      .Doc("The store's font set.")
       .Field("key", &T::key)
       .Field("uText", &T::uText)
       .Doc("The plain text.")

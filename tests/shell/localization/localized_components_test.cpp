@@ -131,7 +131,7 @@ TEST_F(LocalizedComponentsTest, InAnotherLanguageThePanelTakesItsWordsFontsMater
     expect(styled.fontMaterial.shader, "Outline3")
     Localized("Styled"):ResetFont()
     expect(styled.fontMaterial.shader, "Outline0")
-    expect(CS.LocalizeText.fontsDic:GetFont(1).name, "PlainFR")
+    expect(Localized("Title").fontsDic:GetFont(1).name, "PlainFR")
   )");
 
   // The picture's request goes back with the panel.
