@@ -151,7 +151,7 @@ TEST_F(SampleTest, BothLanguagesHaveTheSameWords) {
     ASSERT_TRUE(table) << language;
     const std::vector<std::string_view> lines = base::SplitLines(table->text());
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "KEY," + language);
+    EXPECT_EQ(lines[0], "KEY,EN,FR") << "the same columns in each, so that French is the second language";
     keys.emplace_back();
     for (const std::string_view line : lines) keys.back().emplace_back(line.substr(0, line.find(',')));
     keys.back().erase(keys.back().begin());

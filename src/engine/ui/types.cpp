@@ -15,6 +15,7 @@
 #include "engine/ui/layout/linear_layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/skeletal_graphic.h"
+#include "engine/ui/text/styled_text.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/toggle.h"
 #include "reflect/describe.h"
@@ -137,6 +138,11 @@ void DescribeGraphics(reflect::Registry& types) {
       .Property("preferredWidth", [](const Text& self) { return self.preferredWidth(); })
       .Property("preferredHeight", [](const Text& self) { return self.preferredHeight(); })
       .Property("lineCount", [](Text& self) { return static_cast<int>(self.layout().lines.size()); });
+
+  types.Component<StyledText, Text>("Engine.StyledText")
+      .Doc("A text whose look is also given by a font material, one for each language as content has it.")
+      .Property("fontMaterial", &StyledText::fontMaterial, &StyledText::SetFontMaterial)
+      .Doc("Its material as a graphic.");
 }
 
 void DescribeSkeletalGraphic(reflect::Registry& types) {

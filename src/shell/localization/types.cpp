@@ -6,7 +6,12 @@
 #include "shell/localization/fonts_dic.h"
 #include "shell/localization/local_zone.h"
 #include "shell/localization/localization.h"
+#include "shell/localization/localization_demo.h"
 #include "shell/localization/localization_manager.h"
+#include "shell/localization/localize_active.h"
+#include "shell/localization/localize_image.h"
+#include "shell/localization/localize_text.h"
+#include "shell/localization/localize_tmp_mat.h"
 
 namespace shell {
 namespace {
@@ -93,12 +98,79 @@ void DescribeFront(reflect::Registry& types) {
       .StaticMethod("LoadLocalizationEditor", &M::LoadLocalizationEditor);
 }
 
+void DescribeLocalizedTexts(reflect::Registry& types) {
+  types.Component<LocalizeTMPMat>("LocalizeTMPMat")
+      .Doc("The font materials of a styled text by language index; element 3 stands in for languages without one.")
+      .Field("materials", &LocalizeTMPMat::materials)
+      .Method("HasMat", &LocalizeTMPMat::HasMat, "index")
+      .Method("GetMat", &LocalizeTMPMat::GetMat, "index")
+      .Doc("The index's own, else element 3, else nil.");
+
+  using T = LocalizeText;
+  types.Component<T>("LocalizeText")
+      .Doc("The text of a key, with the language's font and font material, in the plain or styled text of its object.")
+      .Property("fontsDic", &T::fontsDic)
+      .Doc("The store's font set.")
+      .Field("key", &T::key)
+      .Field("uText", &T::uText)
+      .Doc("The plain text.")
+      .Field("mText", &T::mText)
+      .Doc("The styled text, driven only when there is no plain one.")
+      .Field("tmpMat", &T::tmpMat)
+      .Field("defUFont", &T::defUFont)
+      .Doc("The plain text's font in the first language and wherever the font set has none.")
+      .Field("defMFont", &T::defMFont)
+      .Doc("The same for the styled text.")
+      .Property("value", &T::value, &T::SetValue)
+      .Doc("The plain text's text, else the styled text's.")
+      .Method("UpdateFont", &T::UpdateFont, "langIndex")
+      .Doc("-1 for the current language.")
+      .Method("UpdateMaterial", &T::UpdateMaterial, "langIndex")
+      .Method("ResetFont", &T::ResetFont)
+      .Method("OnCreate", &T::Setup)
+      .Doc("Finds the texts of the object, and its materials unless they were given, as at creation.")
+      .Method("OnLocalize", &T::OnLocalize)
+      .Doc("The language's font, then the key's text.");
+}
+
+void DescribeLocalizedPictures(reflect::Registry& types) {
+  using I = LocalizeImage;
+  types.Component<I>("LocalizeImage")
+      .Doc("The current language's version of a picture, from a path with \"/lang_en/\" in it.")
+      .Field("uImage", &I::uImage)
+      .Field("defaultPath", &I::defaultPath)
+      .Doc("In the first language.")
+      .Field("curtPath", &I::curtPath)
+      .Doc("The language's path shown now.")
+      .Property("localPath", &I::localPath)
+      .Property("imgRequest", &I::imgRequest)
+      .Property("value", &I::value, &I::SetValue)
+      .Doc("The image's sprite; setting one also sizes the image to it.")
+      .Method("OnLocalize", &I::OnLocalize)
+      .Doc("Loads the language's picture when its path differs from the one shown.");
+
+  types.Component<LocalizeActive>("LocalizeActive")
+      .Doc("Shows the object of the language's index, or the first one; by default its children.")
+      .Field("nodeList", &LocalizeActive::nodeList)
+      .Method("Reset", &LocalizeActive::Reset)
+      .Doc("Fills the list with the children again.")
+      .Method("OnLocalize", &LocalizeActive::OnLocalize);
+
+  types.Component<LocalizationDemo>("LocalizationDemo")
+      .Doc("Sets the language, in memory, from a template's buttons.")
+      .Method("SetEnglish", &LocalizationDemo::SetEnglish)
+      .Method("SetFrench", &LocalizationDemo::SetFrench)
+      .Method("SetLanguage", &LocalizationDemo::SetLanguage, "language");
+}
+
 }  // namespace
 
 void DescribeLocalization(reflect::Registry& types) {
   DescribeFonts(types);
   DescribeLocalizationStore(types);
   DescribeFront(types);
+  DescribeLocalizedTexts(types);
+  DescribeLocalizedPictures(types);
 }
 
 }  // namespace shell

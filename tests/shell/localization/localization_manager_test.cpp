@@ -2,17 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/asset_bundle.h"
-#include "engine/content/manifest.h"
 #include "engine/system/preferences.h"
 #include "reflect/json.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/asset_request.h"
-#include "shell/assets/assets.h"
 #include "shell/localization/localization.h"
 #include "support/loopback_collector.h"
+#include "support/packed_content.h"
 #include "support/player_test_base.h"
-#include "support/process.h"
 
 namespace shell {
 namespace {
@@ -61,22 +58,13 @@ class LocalizedContentTest : public support::PlayerTest {
     Put("I18N/Words_Sys/EN.csv", "key,EN,FR\r\ngreet,Hello\r\n");
     Put("I18N/Extra/Slots.csv", "key,EN,FR\nspin,Spin,\"Tourner, vite\"\nbet,Bet,Mise\n");
     Put("Localization/LocalizationSystem.csv", "key,EN,FR\ndev,In development,En cours\n");
-    Put("bundles.json", R"({"bundles": [
+    ASSERT_TRUE(content.PackAndOpen(*this, R"({"bundles": [
         {"name": "dev.assetbundle", "paths": ["Localization"]},
         {"name": "i18n/i18n_fr.assetbundle", "paths": ["I18N/I18N_FR"], "shipped": true},
-        {"name": "i18n/words.assetbundle", "paths": ["I18N/Words_Sys", "I18N/Extra"], "shipped": true}]})");
-    support::Process packer(
-        {support::Program("slotshell-pack").string(), source.path().string(), root.path().string()});
-    ASSERT_EQ(packer.Wait(), 0) << packer.Output();
-    const auto manifests = engine::AssetBundle::OpenFile(root / "server/halvane_v2/android/assetbundles");
-    Assets::Manifest() =
-        std::dynamic_pointer_cast<engine::AssetBundleManifest>(manifests->LoadAsset("AssetBundleManifest"));
-    AssetBundleManager& bundles = AssetBundleManager::Instance();
-    bundles.StartRoutine(bundles.Initialize());
-    ASSERT_TRUE(StepUntil([&] { return bundles.initialized(); }));
+        {"name": "i18n/words.assetbundle", "paths": ["I18N/Words_Sys", "I18N/Extra"], "shipped": true}]})"));
   }
 
-  void Put(const std::string& path, std::string_view text) { base::ReplaceFile(source / path, text); }
+  void Put(const std::string& path, std::string_view text) { content.Put(path, text); }
 
   // As the update check does: to its end.
   void Load(const std::string& language) {
@@ -102,7 +90,7 @@ class LocalizedContentTest : public support::PlayerTest {
   }
 
   support::LoopbackCollector collector;
-  support::TemporaryFolder source;
+  support::PackedContent content;
 };
 
 TEST_F(LocalizedContentTest, TheLaunchLoadsTheFontSetAndTheSystemTableOfTheLanguage) {
