@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "engine/anim/animation_curve.h"
+#include "engine/animation/animation_curve.h"
 #include "engine/scene/component.h"
 
 namespace shell {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "base/format.h"
-#include "engine/anim/smooth_damp.h"
+#include "engine/animation/smooth_damp.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"

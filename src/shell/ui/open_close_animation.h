@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/callback.h"
-#include "engine/anim/animation.h"
+#include "engine/animation/animation.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/anim/animation_curve.h"
+#include "engine/animation/animation_curve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/geometry.h"
 

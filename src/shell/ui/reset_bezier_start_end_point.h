@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/anim/bezier_walker.h"
+#include "engine/animation/bezier_walker.h"
 
 namespace shell {
 

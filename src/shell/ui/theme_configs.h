@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/animation_clip.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 

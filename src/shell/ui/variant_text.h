@@ -3,7 +3,7 @@
 // placed after the text's alignment in its rectangle. Line breaks play no part.
 #pragma once
 
-#include "engine/anim/animation_curve.h"
+#include "engine/animation/animation_curve.h"
 #include "engine/ui/graphic.h"
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "engine/anim/animation_curve.h"
+#include "engine/animation/animation_curve.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/animation_curve.h"
+#include "engine/animation/animation_curve.h"
 #include "reflect/json.h"
 #include "support/player_test_base.h"
 

@@ -1,4 +1,4 @@
-#include "engine/anim/bezier_spline.h"
+#include "engine/animation/bezier_spline.h"
 
 #include <cmath>
 

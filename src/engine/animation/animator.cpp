@@ -1,4 +1,4 @@
-#include "engine/anim/animator.h"
+#include "engine/animation/animator.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/anim/animation_clip.h"
+#include "engine/animation/animation_clip.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/anim/clip_driver.h"
+#include "engine/animation/clip_driver.h"
 
 #include <algorithm>
 

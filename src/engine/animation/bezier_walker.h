@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/anim/bezier_spline.h"
-#include "engine/anim/signal.h"
+#include "engine/animation/bezier_spline.h"
+#include "engine/animation/signal.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/types.h"
 
-#include "engine/anim/animation.h"
-#include "engine/anim/animation_curve.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/bezier_walker.h"
-#include "engine/anim/smooth_damp.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_curve.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/bezier_walker.h"
+#include "engine/animation/smooth_damp.h"
 #include "engine/system/time.h"
 #include "reflect/describe.h"
 

@@ -1,4 +1,4 @@
-#include "engine/anim/animation.h"
+#include "engine/animation/animation.h"
 
 #include <cmath>
 

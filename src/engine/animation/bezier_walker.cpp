@@ -1,4 +1,4 @@
-#include "engine/anim/bezier_walker.h"
+#include "engine/animation/bezier_walker.h"
 
 #include <cmath>
 

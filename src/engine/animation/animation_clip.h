@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animation_curve.h"
+#include "engine/animation/animation_curve.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/scene_object.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animation_clip.h"
-#include "engine/anim/clip_driver.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_driver.h"
 
 namespace engine {
 
