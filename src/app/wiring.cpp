@@ -10,6 +10,7 @@ namespace app {
 
 void DescribeAllTypes() {
   reflect::Registry& types = reflect::Types();
+  types.Include(engine::DescribeAnimation);
   types.Include(engine::DescribeAudio);
   types.Include(engine::DescribeContent);
   types.Include(engine::DescribeHttp);

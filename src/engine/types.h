@@ -7,6 +7,7 @@ class Registry;
 
 namespace engine {
 
+void DescribeAnimation(reflect::Registry& types);
 void DescribeAudio(reflect::Registry& types);
 void DescribeContent(reflect::Registry& types);
 void DescribeHttp(reflect::Registry& types);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/offscreen.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/window.h"
 #include "engine/system/device.h"
 #include "engine/system/log.h"
@@ -45,6 +46,8 @@ std::shared_ptr<Texture> Drawing::Capture(int width, int height) {
 
 const DrawList& Drawing::Paint() {
   _list.Clear();
+  // The scene's renderers lie behind every painter's layer.
+  Guarded([&] { PaintRenderers(_list); });
   for (const Painter& painter : _painters) Guarded([&] { painter(_list); });
   return _list;
 }

@@ -1,5 +1,6 @@
 // Where the frames go: into a window, or nowhere until a picture is asked for, as in a run without a display. The
-// systems that draw add a painter each; painters fill one list, in the order they were added. It is a slot.
+// systems that draw add a painter each; painters fill one list, in the order they were added, over the scene's
+// renderers. It is a slot.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,11 @@
 #include "engine/types.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/render/trail_renderer.h"
 #include "reflect/describe.h"
 
 namespace engine {
@@ -10,6 +14,102 @@ namespace {
 using reflect::ByteArray;
 
 std::shared_ptr<ByteArray> Bytes(std::string bytes) { return std::make_shared<ByteArray>(std::move(bytes)); }
+
+void DescribeMaterials(reflect::Registry& types) {
+  types.Record<TextureProperty>("Engine.TextureProperty")
+      .Field("texture", &TextureProperty::texture)
+      .Field("scale", &TextureProperty::scale)
+      .Field("offset", &TextureProperty::offset);
+
+  types.Class<Material, Asset>("Engine.Material")
+      .Doc("A shader's name with the values of its properties and its enabled keywords.")
+      .Constructor<>()
+      .Factory([](const Material& source) { return Material::CopyOf(source); }, "source")
+      .Doc("A copy of every property and keyword.")
+      .Factory([](const std::string& shader) { return std::make_shared<Material>(shader); }, "shader")
+      .Field("shader", &Material::shader)
+      .Field("colors", &Material::colors)
+      .Field("floats", &Material::floats)
+      .Field("vectors", &Material::vectors)
+      .Field("textures", &Material::textures)
+      .Field("shaderKeywords", &Material::shaderKeywords, &Material::SetShaderKeywords)
+      .Property("color", &Material::color, [](Material& self, Color value) { self.SetColor(value); })
+      .Doc("The property \"_Color\".")
+      .Property(
+          "mainTexture", [](const Material& self) { return self.GetTexture(Material::kMainTexture); },
+          [](Material& self, std::shared_ptr<Texture> texture) {
+            self.SetTexture(Material::kMainTexture, std::move(texture));
+          })
+      .Property(
+          "mainTextureScale", [](const Material& self) { return self.GetTextureScale(Material::kMainTexture); },
+          [](Material& self, Vector2 scale) { self.SetTextureScale(Material::kMainTexture, scale); })
+      .Property(
+          "mainTextureOffset", [](const Material& self) { return self.GetTextureOffset(Material::kMainTexture); },
+          [](Material& self, Vector2 offset) { self.SetTextureOffset(Material::kMainTexture, offset); })
+      .Method("HasProperty", &Material::HasProperty, "name")
+      .Method("GetColor", &Material::GetColor, "name")
+      .Doc("Transparent black when it is not there; the same holds for the other kinds.")
+      .Method(
+          "SetColor", [](Material& self, const std::string& name, Color value) { self.SetColor(name, value); },
+          "name, value")
+      .Method("GetFloat", &Material::GetFloat, "name")
+      .Method("SetFloat", &Material::SetFloat, "name, value")
+      .Method("GetInt", &Material::GetInt, "name")
+      .Method("SetInt", &Material::SetInt, "name, value")
+      .Method("GetVector", &Material::GetVector, "name")
+      .Method("SetVector", &Material::SetVector, "name, value")
+      .Method("GetTexture", &Material::GetTexture, "name")
+      .Method("SetTexture", &Material::SetTexture, "name, texture")
+      .Method("GetTextureScale", &Material::GetTextureScale, "name")
+      .Method("SetTextureScale", &Material::SetTextureScale, "name, scale")
+      .Method("GetTextureOffset", &Material::GetTextureOffset, "name")
+      .Method("SetTextureOffset", &Material::SetTextureOffset, "name, offset")
+      .Method("EnableKeyword", &Material::EnableKeyword, "keyword")
+      .Method("DisableKeyword", &Material::DisableKeyword, "keyword")
+      .Method("IsKeywordEnabled", &Material::IsKeywordEnabled, "keyword");
+}
+
+void DescribeRenderers(reflect::Registry& types) {
+  types.Class<Renderer, Component>("Engine.Renderer")
+      .Doc("Draws in the scene, behind the UI, with shared materials or with copies of its own.")
+      .Field("sharedMaterials", &Renderer::sharedMaterials)
+      .Field("sortingOrder", &Renderer::sortingOrder)
+      .Property("sharedMaterial", &Renderer::sharedMaterial, &Renderer::SetSharedMaterial)
+      .Property("material", &Renderer::material, &Renderer::SetMaterial)
+      .Doc("The first material as this renderer's own copy, made the first time it is read.")
+      .Property("materials", &Renderer::materials)
+      .Doc("Every material as this renderer's own copy.");
+
+  types.Component<MeshRenderer, Renderer>("Engine.MeshRenderer")
+      .Doc("Draws its rectangle with its material's main texture, scale, offset and \"_Color\".");
+
+  types.Component<TrailRenderer, Renderer>("Engine.TrailRenderer")
+      .Doc("A streak behind its moving object; places older than `time` seconds are forgotten.")
+      .Field("time", &TrailRenderer::time)
+      .Doc("Seconds; a negative time draws nothing.")
+      .Field("startWidth", &TrailRenderer::startWidth)
+      .Field("endWidth", &TrailRenderer::endWidth)
+      .Field("startColor", &TrailRenderer::startColor)
+      .Field("endColor", &TrailRenderer::endColor)
+      .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+      .Field("emitting", &TrailRenderer::emitting)
+      .Property("positionCount", &TrailRenderer::positionCount)
+      .Method("GetPosition", &TrailRenderer::GetPosition, "index")
+      .Method("Clear", &TrailRenderer::Clear);
+
+  types.Component<ParticleSystem>("Engine.ParticleSystem")
+      .Doc("Plays, pauses and stops, and counts the seconds it has played.")
+      .Field("duration", &ParticleSystem::duration)
+      .Field("loop", &ParticleSystem::loop)
+      .Field("playOnAwake", &ParticleSystem::playOnAwake)
+      .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
+      .Property("isPlaying", &ParticleSystem::isPlaying)
+      .Property("time", &ParticleSystem::time)
+      .Method("Play", &ParticleSystem::Play)
+      .Method("Pause", &ParticleSystem::Pause)
+      .Method("Stop", &ParticleSystem::Stop)
+      .Method("Clear", &ParticleSystem::Clear);
+}
 
 }  // namespace
 
@@ -71,6 +171,9 @@ void DescribeRender(reflect::Registry& types) {
       .Property("texture", &Sprite::texture)
       .Property("rect", &Sprite::rect)
       .Property("pivot", &Sprite::pivot);
+
+  DescribeMaterials(types);
+  DescribeRenderers(types);
 }
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
 
 struct Rect {
   Vector2 min() const { return {x, y}; }

@@ -37,6 +37,16 @@ void DescribeGeometry(reflect::Registry& types) {
           .Field("z", &Vector3::z)
           .Method("ToString", [](const Vector3& v) { return base::Format("({0}, {1}, {2})", v.x, v.y, v.z); }));
 
+  AddArithmetic(types.Record<Vector4>("Engine.Vector4")
+                    .Constructor<float, float, float, float>("x, y, z, w")
+                    .Defaults(0, 0)
+                    .Field("x", &Vector4::x)
+                    .Field("y", &Vector4::y)
+                    .Field("z", &Vector4::z)
+                    .Field("w", &Vector4::w)
+                    .Method("ToString",
+                            [](const Vector4& v) { return base::Format("({0}, {1}, {2}, {3})", v.x, v.y, v.z, v.w); }));
+
   types.Record<Rect>("Engine.Rect")
       .Constructor<float, float, float, float>("x, y, width, height")
       .Field("x", &Rect::x)

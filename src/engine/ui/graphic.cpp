@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
+#include "engine/system/slots.h"
 #include "engine/system/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -15,7 +16,18 @@ Color Mix(Color from, Color to, float share) {
   return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
+struct DefaultUIMaterial {
+  std::shared_ptr<Material> material = [] {
+    auto made = std::make_shared<Material>("UI/Default");
+    made->name = "Default UI Material";
+    made->SetColor(Color{});
+    return made;
+  }();
+};
+
 }  // namespace
+
+const std::shared_ptr<Material>& Graphic::defaultMaterial() { return Slot<DefaultUIMaterial>().material; }
 
 const UIMesh& Graphic::mesh() {
   const Rect rect = transform().rect();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_mesh.h"
@@ -16,6 +17,13 @@ class Canvas;
 
 class Graphic : public Component {
  public:
+  // The one that all graphics without a material of their own share, one for each player.
+  static const std::shared_ptr<Material>& defaultMaterial();
+
+  // The material set on this graphic, else the shared default one; setting nil goes back to the default.
+  const std::shared_ptr<Material>& material() const { return _material ? _material : defaultMaterial(); }
+  void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+
   Color color;
   bool raycastTarget = true;
 
@@ -49,6 +57,7 @@ class Graphic : public Component {
 
  private:
   std::shared_ptr<UIMesh> _mesh = std::make_shared<UIMesh>();
+  std::shared_ptr<Material> _material;
   Rect _builtRect;
   Color _builtColor;
   bool _dirty = true;

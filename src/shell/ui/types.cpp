@@ -1,9 +1,57 @@
 #include "shell/types.h"
 
 #include "reflect/describe.h"
+#include "shell/ui/bonus_wheel.h"
 #include "shell/ui/multi_image.h"
 
 namespace shell {
+namespace {
+
+void DescribeBonusWheel(reflect::Registry& types) {
+  types.Component<BonusWheel>("Pavex.BonusWheel")
+      .Doc("A prize wheel that turns about its z axis along one of its curves and lands a prize under the pointer.")
+      .Field("animationCurves", &BonusWheel::animationCurves)
+      .Doc(
+          "The spin profiles: the turned share, 0 to 1, over the share of the time, 0 to 1. Without any, the wheel "
+          "turns at an even speed.")
+      .Field("duration", &BonusWheel::duration)
+      .Doc("Seconds a spin takes.")
+      .Field("prizeCount", &BonusWheel::prizeCount)
+      .Doc("Takes effect when the wheel starts.")
+      .Field("round", &BonusWheel::round)
+      .Doc("Full turns before the prize.")
+      .Field("resetRotationOnEnable", &BonusWheel::resetRotationOnEnable)
+      .Field("Debug", &BonusWheel::Debug)
+      .Doc("Always spin with the curve curveIndex.")
+      .Field("curveIndex", &BonusWheel::curveIndex)
+      .Field("offset", &BonusWheel::offset)
+      .Doc("Degrees added to every prize's angle.")
+      .Field("onReelStop", &BonusWheel::onReelStop)
+      .Doc("Once, when a spin ends.")
+      .Field("onUpdate", &BonusWheel::onUpdate)
+      .Doc("On every frame of a spin.")
+      .Property("timer", &BonusWheel::timer)
+      .Doc("Seconds since the spin started.")
+      .Property("startAngle", &BonusWheel::startAngle)
+      .Doc("The wheel's angle when the spin started, 0 to under 360 degrees.")
+      .Property("targetAngle", &BonusWheel::targetAngle)
+      .Doc(
+          "The turn of the spin in degrees; negative turns the wheel clockwise. After StopToTargetAngle outside a "
+          "spin, the angle the wheel was put at.")
+      .Property("targetCurve", &BonusWheel::targetCurve)
+      .Method("StartSpin", &BonusWheel::StartSpin, "targetIndex, curveIndex")
+      .Doc(
+          "Spins from where the wheel stands to prize targetIndex (from 1) and answers the turn in degrees. Without a "
+          "curveIndex from 0 that the list has, a random curve.")
+      .Method("StartSpinFix", &BonusWheel::StartSpinFix, "targetIndex, curveIndex")
+      .Doc("Spins to the prize's own angle, whatever angle the wheel starts from; answers the turn.")
+      .Method("StopToTargetAngle", &BonusWheel::StopToTargetAngle, "targetIndex, curveIndex")
+      .Doc(
+          "Puts the wheel at once where a spin from here to the prize would end, raising nothing. During a spin, "
+          "ends that spin at the prize and raises onReelStop.");
+}
+
+}  // namespace
 
 void DescribeUIComponents(reflect::Registry& types) {
   types.Component<UIMultiImage>("UIMultiImage")
@@ -11,6 +59,7 @@ void DescribeUIComponents(reflect::Registry& types) {
       .Field("spriteList", &UIMultiImage::spriteList)
       .Method("GetSpriteByName", &UIMultiImage::GetSpriteByName, "name")
       .Doc("Nil for a name that the map does not hold.");
+  DescribeBonusWheel(types);
 }
 
 }  // namespace shell
