@@ -1,6 +1,8 @@
 #include "engine/types.h"
 
+#include "engine/anim/animation.h"
 #include "engine/anim/animation_curve.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/smooth_damp.h"
 #include "engine/system/time.h"
 #include "reflect/describe.h"
@@ -57,8 +59,65 @@ void DescribeCurves(reflect::Registry& types) {
           "scaled time step.");
 }
 
+void DescribeClips(reflect::Registry& types) {
+  types.Record<ClipCurve>("Engine.ClipCurve")
+      .Doc("One animated field: the object's path from the animated one, the component type and the field.")
+      .Field("path", &ClipCurve::path)
+      .Doc("Empty for the animated object itself.")
+      .Field("type", &ClipCurve::type)
+      .Field("property", &ClipCurve::property)
+      .Doc("A field, or a member of a field's record after a dot, such as \"color.a\".")
+      .Field("curve", &ClipCurve::curve);
+
+  types.Class<AnimationClip, Asset>("Engine.AnimationClip")
+      .Doc("Curves for described fields of the components below an object.")
+      .Constructor<>()
+      .Field("curves", &AnimationClip::curves)
+      .Field("length", &AnimationClip::length)
+      .Doc("Seconds; when 0, the time of the latest key.")
+      .Field("loop", &AnimationClip::loop)
+      .Property("duration", &AnimationClip::duration);
+
+  types.Class<ClipDriver, Component>("Engine.ClipDriver").Doc("Plays clips in the animation phase of each frame.");
+
+  types.Component<Animation, ClipDriver>("Engine.Animation")
+      .Doc("Clips by name, one playing at a time, once or looping.")
+      .Field("clip", &Animation::clip)
+      .Field("clips", &Animation::clips)
+      .Doc("Added under their own names at creation.")
+      .Field("playAutomatically", &Animation::playAutomatically)
+      .Property("isPlaying", &Animation::isPlaying)
+      .Property("time", &Animation::time)
+      .Method("AddClip", &Animation::AddClip, "clip, name")
+      .Method("RemoveClip", &Animation::RemoveClip, "name")
+      .Method("GetClip", &Animation::GetClip, "name")
+      .Method("GetClipCount", &Animation::GetClipCount)
+      .Method(
+          "Play", [](Animation& self, const std::string& name) { return self.Play(name); }, "name")
+      .Doc("False without a clip of that name.")
+      .Method("Play", [](Animation& self) { return self.Play(); })
+      .Doc("The default clip.")
+      .Method("Stop", &Animation::Stop)
+      .Method("IsPlaying", &Animation::IsPlaying, "name");
+
+  types.Component<Animator, ClipDriver>("Engine.Animator")
+      .Doc("Plays one of its clips as the current state; one that does not loop holds its last moment.")
+      .Field("clips", &Animator::clips)
+      .Field("defaultState", &Animator::defaultState)
+      .Doc("The first clip's name when empty.")
+      .Field("speed", &Animator::speed)
+      .Property("currentState", &Animator::currentState)
+      .Property("normalizedTime", &Animator::normalizedTime)
+      .Method("Play", &Animator::Play, "state, normalizedTime")
+      .Defaults(0)
+      .Method("HasState", &Animator::HasState, "state");
+}
+
 }  // namespace
 
-void DescribeAnimation(reflect::Registry& types) { DescribeCurves(types); }
+void DescribeAnimation(reflect::Registry& types) {
+  DescribeCurves(types);
+  DescribeClips(types);
+}
 
 }  // namespace engine
