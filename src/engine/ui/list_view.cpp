@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "base/scoped_value.h"
+#include "engine/anim/smooth_damp.h"
 #include "engine/content/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/log.h"
@@ -24,29 +25,6 @@ constexpr int kUpdatePasses = 3;
 
 // Of one move across items that are not shown; keeps the index within an int.
 constexpr float kMaxSkippedItems = 1 << 24;
-
-// Moves `current` towards 0 like a critically damped spring that takes about `smoothTime` to settle, no faster
-// than `maxSpeed`; `velocity` carries over from call to call.
-float SmoothToZero(float current, float& velocity, float smoothTime, float maxSpeed, float seconds) {
-  if (smoothTime <= 0) {
-    velocity = 0;
-    return 0;
-  }
-  const float omega = 2 / smoothTime;
-  const float x = omega * seconds;
-  const float decay = 1 / (1 + x + 0.48F * x * x + 0.235F * x * x * x);
-  const float reach = maxSpeed > 0 ? maxSpeed * smoothTime : kInfinity;
-  const float change = std::clamp(current, -reach, reach);
-  const float pull = (velocity + omega * change) * seconds;
-  velocity = (velocity - omega * pull) * decay;
-  const float next = (change + pull) * decay;
-  // It never passes its goal.
-  if ((current > 0) != (next > 0)) {
-    velocity = 0;
-    return 0;
-  }
-  return next;
-}
 
 }  // namespace
 
@@ -210,6 +188,7 @@ void ListView::ResetEnds() {
   _first = _count >= 0 ? std::optional(0) : std::nullopt;
   _last = _count >= 0 ? std::optional(_count - 1) : std::nullopt;
   _anchorRefused = false;
+  _known.reset();
 }
 
 ListView::Anchor ListView::HeadAnchor() const {
@@ -360,18 +339,41 @@ void ListView::Recycle() {
   const ListItem& only = *_items.front();
   const float start = ViewStart(only);
   const float length0 = _params.defaultItemLength;
+  // No further than the end, where it is known, which then stands at its guessed place.
+  const auto skip = [&](float distance, std::optional<int> end) {
+    const float most = end ? static_cast<float>(std::abs(int64_t{*end} - only._index) - 1) : kMaxSkippedItems;
+    return std::min({std::floor(distance / length0), most, kMaxSkippedItems});
+  };
   Anchor anchor;
-  if (start + only._extent < -_params.recycleDistanceHead) {
-    const float skipped = std::min(std::floor(-(start + only._extent) / length0), kMaxSkippedItems);
+  if (start + only._extent < -_params.recycleDistanceHead && HasAfter(only._index)) {
+    const float skipped = skip(-(start + only._extent), _last);
     anchor = {only._index + 1 + static_cast<int>(skipped), start + only._extent + skipped * length0};
-  } else if (start > length + _params.recycleDistanceTail) {
-    const float skipped = std::min(std::floor(start / length0), kMaxSkippedItems);
+  } else if (start > length + _params.recycleDistanceTail && HasBefore(only._index)) {
+    const float skipped = skip(start, _first);
     anchor = {only._index - 1 - static_cast<int>(skipped), start - (skipped + 1) * length0};
   } else {
     return;
   }
+  _known = only._index;
   PutAwayAll();
   _anchor = anchor;
+}
+
+ListItem* ListView::MakeTowardsKnown(int refused) {
+  // The list ends between the item last shown and the guess: the factory finds the end by halves.
+  int has = *std::exchange(_known, std::nullopt);
+  int lacks = refused;
+  while (std::abs(int64_t{lacks} - has) > 1) {
+    const int middle = static_cast<int>((int64_t{has} + lacks) / 2);
+    if (ListItem* probe = Make(middle)) {
+      PutAway(*probe);
+      has = middle;
+    } else {
+      lacks = middle;
+    }
+  }
+  (lacks > has ? _last : _first) = has;
+  return Make(has);
 }
 
 bool ListView::StartAtAnchor() {
@@ -381,6 +383,8 @@ bool ListView::StartAtAnchor() {
   if (_last) index = std::min(index, *_last);
   if (_first && _last && *_first > *_last) return false;
   ListItem* item = Make(index);
+  if (!item && _known) item = MakeTowardsKnown(index);
+  _known.reset();
   if (!item) {
     _anchorRefused = true;
     return false;
@@ -522,7 +526,8 @@ bool ListView::StepSnap(float seconds) {
   }
   const auto [least, most] = Reach();
   const float remaining = std::clamp(*distance, least, most);
-  float next = SmoothToZero(remaining, _snapVelocity, _params.snapSmoothTime, _snapSpeed, seconds);
+  float next =
+      SmoothDamp(remaining, 0, _snapVelocity, _params.snapSmoothTime, seconds, _snapSpeed > 0 ? _snapSpeed : kInfinity);
   const bool done = std::abs(next) <= _params.snapFinishThreshold;
   if (done) next = 0;
   ShiftContent(remaining - next);

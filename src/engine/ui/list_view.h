@@ -136,6 +136,8 @@ class ListView : public Component, public BeginDragHandler, public DragHandler, 
   void Recentre();
   void Recycle();
   bool StartAtAnchor();
+  // After a guess that the factory refused.
+  ListItem* MakeTowardsKnown(int refused);
   void Fill();
   // How far the content must move to stay within the ends that are shown.
   float EndCorrection() const;
@@ -161,6 +163,7 @@ class ListView : public Component, public BeginDragHandler, public DragHandler, 
   bool _bindFailed = false;
   Anchor _anchor;
   bool _anchorRefused = false;
+  std::optional<int> _known;  // An index that had an item, when the anchor is a guess away from it.
   std::optional<int> _first;  // The ends, once known.
   std::optional<int> _last;
   int _nearest = -1;

@@ -14,6 +14,8 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/layout/linear_layout_group.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/position_scroll_view.h"
+#include "engine/ui/scroll_position_controller.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/skeletal_graphic.h"
 #include "engine/ui/text/text.h"
@@ -346,6 +348,53 @@ void DescribeLists(reflect::Registry& types) {
       .Property("scrollRect", &ListView::scrollRect)
       .Property("dragging", &ListView::dragging)
       .Method("UpdateItems", &ListView::UpdateItems);
+
+  types.Enum<ScrollDirection>("Engine.ScrollDirection",
+                              {{"Vertical", ScrollDirection::Vertical}, {"Horizontal", ScrollDirection::Horizontal}});
+
+  types.Component<ScrollPositionController>("Engine.ScrollPositionController")
+      .Doc("Turns drags into a scroll position in cells, which glides on, slows down and snaps to a whole cell.")
+      .Field("viewport", &ScrollPositionController::viewport)
+      .Field("direction", &ScrollPositionController::direction)
+      .Field("movementType", &ScrollPositionController::movementType)
+      .Field("scrollSensitivity", &ScrollPositionController::scrollSensitivity)
+      .Doc("Positions for a drag across the view.")
+      .Field("inertia", &ScrollPositionController::inertia)
+      .Field("decelerationRate", &ScrollPositionController::decelerationRate)
+      .Field("snapEnable", &ScrollPositionController::snapEnable)
+      .Field("snapVelocityThreshold", &ScrollPositionController::snapVelocityThreshold)
+      .Field("snapDuration", &ScrollPositionController::snapDuration)
+      .Field("dataCount", &ScrollPositionController::dataCount)
+      .Field("dataCountOffset", &ScrollPositionController::dataCountOffset)
+      .Doc("Whole cells added to the range.")
+      .Field("lastItemOffset", &ScrollPositionController::lastItemOffset)
+      .Doc("The share of a cell taken off the range's end.")
+      .Field("onUpdatePosition", &ScrollPositionController::onUpdatePosition)
+      .Property("position", &ScrollPositionController::position)
+      .Property("maxPosition", &ScrollPositionController::maxPosition)
+      .Property("velocity", &ScrollPositionController::velocity)
+      .Property("dragging", &ScrollPositionController::dragging)
+      .Method("JumpTo", &ScrollPositionController::JumpTo, "position")
+      .Doc("Stops any glide; onUpdatePosition does not hear of it.")
+      .Method("RegisterDragListener", &ScrollPositionController::RegisterDragListener, "onBegin, onEnd")
+      .Method("RemoveDragListener", &ScrollPositionController::RemoveDragListener);
+
+  types.Class<PositionScrollCellBase, Component>("Engine.PositionScrollCell")
+      .Doc("A cell of a position-driven scroll view.")
+      .Property("dataIndex", &PositionScrollCellBase::dataIndex);
+
+  types.Class<PositionScrollViewBase, Component>("Engine.PositionScrollView")
+      .Doc("A scroll view whose cells stand along a path from 0 to 1, placed by a scroll position.")
+      .Field("cellInterval", &PositionScrollViewBase::cellInterval)
+      .Doc("The share of the path between one item and the next.")
+      .Field("cellOffset", &PositionScrollViewBase::cellOffset)
+      .Doc("Where the first item stands at position 0.")
+      .Field("cellBase", &PositionScrollViewBase::cellBase)
+      .Field("cellContainer", &PositionScrollViewBase::cellContainer)
+      .Property("currentPosition", &PositionScrollViewBase::currentPosition)
+      .Method("UpdatePosition", &PositionScrollViewBase::UpdatePosition, "position, forceUpdateContents")
+      .Defaults(false)
+      .Method("GetCell", &PositionScrollViewBase::GetCell, "dataIndex");
 }
 
 void DescribeLayout(reflect::Registry& types) {
