@@ -1,7 +1,8 @@
--- The game's one screen: its title, what the server last said, a button that says hello to the server, and buttons
--- that buy coins and watch an ad for them.
+-- The game's one screen: its title, what the server last said, a button that says hello to the server, buttons that
+-- buy coins and watch an ad for them, and the pay table.
 local Ads = require("Game.Ads")
 local Connection = require("Game.Connection")
+local PayTable = require("Game.PayTable")
 local Shop = require("Game.Shop")
 
 local Screen = {}
@@ -32,6 +33,7 @@ function Screen.Show()
   end)
   Part("btnShop", CS.Engine.Button).onClick:Add(Shop.Buy)
   Part("btnAd", CS.Engine.Button).onClick:Add(Ads.Watch)
+  PayTable.Show(view)
 end
 
 local kStateWords = {
