@@ -170,7 +170,7 @@ TEST_F(SampleTest, ScriptsCompileAndTheSettingsPointAtLoopback) {
     ASSERT_EQ(source.find("]==]"), std::string::npos);
     Lua("assert(load([==[" + source + "]==]))");
   }
-  EXPECT_EQ(scripts, 8);
+  EXPECT_EQ(scripts, 9);
 
   // The demonstration fills in the ports, the token and the key.
   std::string text = *base::ReadFile(sample() / "settings.json");

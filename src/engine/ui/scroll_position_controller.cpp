@@ -6,12 +6,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/system/log.h"
 #include "engine/system/time.h"
+#include "engine/ui/drag_velocity.h"
 
 namespace engine {
 namespace {
-
-// As the scroll area's: seconds over which the measured speed of a drag follows the pointer.
-constexpr float kVelocitySmoothing = 0.1F;
 
 // Positions per second below which a glide stops, and how near a whole cell counts as on it.
 constexpr float kRestingSpeed = 1e-3F;
@@ -92,8 +90,7 @@ void ScrollPositionController::Update() {
   const float seconds = Time::unscaledDeltaTime();
   if (seconds <= 0) return;
   if (_dragging) {
-    const float follow = 1 - std::exp(-seconds / kVelocitySmoothing);
-    _velocity += (_draggedSinceUpdate / seconds - _velocity) * follow;
+    _velocity = FollowDragVelocity(_velocity, _draggedSinceUpdate, seconds);
     _draggedSinceUpdate = 0;
     return;
   }

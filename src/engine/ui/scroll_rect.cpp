@@ -7,6 +7,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/system/time.h"
+#include "engine/ui/drag_velocity.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -14,10 +15,6 @@ namespace {
 
 // Where the content stands along an axis where it fits: top for y, left for x.
 constexpr Vector2 kFittingPosition{0, 1};
-
-// Seconds over which the measured speed of a drag follows the pointer: long enough to smooth the steps of single
-// frames, short enough that a drag which stopped before its release has no speed left.
-constexpr float kVelocitySmoothing = 0.1F;
 
 // Units per second below which a glide stops.
 constexpr float kRestingSpeed = 1;
@@ -118,8 +115,7 @@ void ScrollRect::Update() {
   const float seconds = Time::unscaledDeltaTime();
   if (seconds <= 0) return;
   if (_dragging) {
-    const float follow = 1 - std::exp(-seconds / kVelocitySmoothing);
-    _velocity += (_draggedSinceUpdate / seconds - _velocity) * follow;
+    _velocity = FollowDragVelocity(_velocity, _draggedSinceUpdate, seconds);
     _draggedSinceUpdate = {0, 0};
     return;
   }
