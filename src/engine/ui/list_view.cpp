@@ -76,7 +76,7 @@ void ListView::Initialize(int itemCount, ItemFactory factory, std::optional<List
     _params.defaultItemLength = ListViewParams().defaultItemLength;
   }
   _initialized = true;
-  _nearest = -1;
+  _nearest.reset();
   _scroll->StopMovement();
   Restart({});
 }
@@ -507,8 +507,8 @@ void ListView::ClearSnap() {
 bool ListView::StepSnap(float seconds) {
   if (_items.empty()) return false;
   const float along = _scroll->velocity()[axis()];
-  if (!_snapTarget && itemSnapEnable && _nearest >= 0 && std::abs(along) < _params.snapSpeedThreshold) {
-    const std::optional<float> distance = SnapDistance(_nearest);
+  if (!_snapTarget && itemSnapEnable && _nearest && std::abs(along) < _params.snapSpeedThreshold) {
+    const std::optional<float> distance = SnapDistance(*_nearest);
     const auto [least, most] = Reach();
     if (distance && std::abs(std::clamp(*distance, least, most)) > _params.snapFinishThreshold) {
       _snapTarget = _nearest;

@@ -68,7 +68,7 @@ class ListView : public Component, public BeginDragHandler, public DragHandler, 
   void SnapTo(int index, float speed = kDefaultSnapSpeed);
   void ClearSnap();
   // -1 before any item is shown, and without snapping.
-  int snapNearestIndex() const { return _nearest; }
+  int snapNearestIndex() const { return _nearest.value_or(-1); }
 
   ListItem* ShownItem(int index) const;
   // In the order of their indices.
@@ -166,7 +166,7 @@ class ListView : public Component, public BeginDragHandler, public DragHandler, 
   std::optional<int> _known;  // An index that had an item, when the anchor is a guess away from it.
   std::optional<int> _first;  // The ends, once known.
   std::optional<int> _last;
-  int _nearest = -1;
+  std::optional<int> _nearest;
   std::optional<int> _snapTarget;
   float _snapSpeed = kDefaultSnapSpeed;
   float _snapVelocity = 0;
