@@ -78,7 +78,7 @@ void ScrollingALongList(benchmark::State& state) {
     const Times times = Compare([&] { longer.Frames(kFrames); }, [&] { hundred.Frames(kFrames); });
     Report(state)
         .AtMost("100,000 / 100 items, time a frame", times.ratio(), 1.5)
-        .AtMost("live items, 100,000 - 100", longer.mostShown() - hundred.mostShown(), 0)
+        .AtMost("live items of 100,000 over those of 100", longer.mostShown() - hundred.mostShown(), 0)
         .Note("live items", longer.mostShown())
         .Note("item objects, 100,000 / 100", static_cast<double>(longer.itemObjects()) / hundred.itemObjects())
         .Note("us a frame of 100,000", times.subject / kFrames * 1e6);
