@@ -170,7 +170,7 @@ TEST_F(SampleTest, ScriptsCompileAndTheSettingsPointAtLoopback) {
     ASSERT_EQ(source.find("]==]"), std::string::npos);
     Lua("assert(load([==[" + source + "]==]))");
   }
-  EXPECT_GE(scripts, 10);
+  EXPECT_GE(scripts, 11);
 
   // The demonstration fills in the ports, the token and the key.
   std::string text = *base::ReadFile(sample() / "settings.json");
@@ -388,6 +388,31 @@ TEST_F(SampleGameTest, TheSpinButtonLandsEachReelOnTheStopThatTheServerSent) {
     end
     expect(CS.Engine.SceneObject.Find("UIRoot/Layers/GameScreen/ReelBoard/btnSpin")
                :GetComponent(typeof(CS.Engine.Button)).interactable, true))");
+}
+
+TEST_F(SampleGameTest, ThePayTableTurnsItsPagesUnderASwipe) {
+  ASSERT_NO_FATAL_FAILURE(StartGame("FR"));
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Connecté. Dites bonjour au serveur !")"));
+  Lua(R"(
+    local board = CS.Engine.SceneObject.Find("UIRoot/Layers/GameScreen/PayTable")
+    pages = board.transform:Find("pages"):GetComponent(typeof(CS.Pavex.UIPageView))
+    dots = board.transform:Find("dots"):GetComponent(typeof(CS.Pavex.UIDots))
+    function pays(index)
+      return pages.m_loopListView:ShownItem(index).transform:Find("pays"):GetComponent(typeof(CS.Engine.Text)).text
+    end
+    expect({pages.PageCount, pays(0), dots.m_numOfCells, dots.m_currentIndex}, {4, "rapporte 500", 4, 0})
+  )");
+  // A quick swipe to the left over the pay table, at the foot of the screen.
+  for (const float x : {520.0F, 490.0F, 460.0F, 430.0F, 400.0F}) {
+    Lua(base::Format("CS.Desktop.Device.Pointer({0}, 84, true)", x));
+    Step();
+  }
+  Click(400, 84);
+  Step(60);
+  Lua(R"(expect({pages:GetCurNearestItemIndex(), pays(1), dots.m_currentIndex}, {1, "rapporte 200", 1}))");
+  if (const char* keep = std::getenv("SLOTSHELL_KEEP_PICTURES")) {
+    base::ReplaceFile(keep, Slot<Drawing>().Capture()->EncodePng());
+  }
 }
 
 }  // namespace

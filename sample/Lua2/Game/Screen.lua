@@ -1,7 +1,8 @@
 -- The game's one screen: its title, three reels and the button that spins them, what the server last said, a button
--- that says hello to the server, and buttons that buy coins and watch an ad for them.
+-- that says hello to the server, buttons that buy coins and watch an ad for them, and the pay table.
 local Ads = require("Game.Ads")
 local Connection = require("Game.Connection")
+local PayTable = require("Game.PayTable")
 local Shop = require("Game.Shop")
 local SlotReels = require("Game.SlotReels")
 
@@ -29,6 +30,7 @@ function Screen.Show()
   Part("btnShop", CS.Engine.Button).onClick:Add(Shop.Buy)
   Part("btnAd", CS.Engine.Button).onClick:Add(Ads.Watch)
   SlotReels.Show(view)
+  PayTable.Show(view)
 end
 
 local kStateWords = {

@@ -13,6 +13,9 @@
 #include "engine/ui/layout/grid_layout_group.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/layout/linear_layout_group.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/position_scroll_view.h"
+#include "engine/ui/scroll_position_controller.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/skeletal_graphic.h"
 #include "engine/ui/text/styled_text.h"
@@ -68,6 +71,8 @@ void DescribeEnums(reflect::Registry& types) {
   types.Enum<GridConstraint>("Engine.GridConstraint", {{"Flexible", GridConstraint::Flexible},
                                                        {"FixedColumnCount", GridConstraint::FixedColumnCount},
                                                        {"FixedRowCount", GridConstraint::FixedRowCount}});
+  types.Enum<MovementType>("Engine.MovementType",
+                           {{"Unrestricted", MovementType::Unrestricted}, {"Clamped", MovementType::Clamped}});
   types.Enum<PointerButton>(
       "Engine.PointerButton",
       {{"Left", PointerButton::Left}, {"Right", PointerButton::Right}, {"Middle", PointerButton::Middle}});
@@ -265,12 +270,142 @@ void DescribeControls(reflect::Registry& types) {
       .Field("viewport", &ScrollRect::viewport)
       .Field("horizontal", &ScrollRect::horizontal)
       .Field("vertical", &ScrollRect::vertical)
+      .Field("movementType", &ScrollRect::movementType)
+      .Field("inertia", &ScrollRect::inertia)
+      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Doc("The share of its speed that a glide keeps after one second.")
       .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
       .Field("onValueChanged", &ScrollRect::onValueChanged)
+      .Property("velocity", &ScrollRect::velocity, &ScrollRect::SetVelocity)
+      .Doc("Units per second: the speed of a drag, then of the glide after it.")
+      .Property("dragging", &ScrollRect::dragging)
+      .Method("StopMovement", &ScrollRect::StopMovement)
+      .Method("MoveBy", &ScrollRect::MoveBy, "distance")
       .Property("normalizedPosition", &ScrollRect::normalizedPosition, &ScrollRect::SetNormalizedPosition)
       .Doc("From (0, 0) at the content's bottom left to (1, 1) at its top right.")
       .Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
                 &ScrollRect::SetVerticalNormalizedPosition);
+}
+
+void DescribeLists(reflect::Registry& types) {
+  types.Enum<ListArrangement>("Engine.ListArrangement", {{"TopToBottom", ListArrangement::TopToBottom},
+                                                         {"BottomToTop", ListArrangement::BottomToTop},
+                                                         {"LeftToRight", ListArrangement::LeftToRight},
+                                                         {"RightToLeft", ListArrangement::RightToLeft}});
+
+  types.Record<ListViewParams>("Engine.ListViewParams")
+      .Doc("How far beyond its view a list makes and keeps items, and how it snaps; in the view's units.")
+      .Field("recycleDistanceHead", &ListViewParams::recycleDistanceHead)
+      .Doc("Beyond the view's start edge: an item that ends farther out is put away.")
+      .Field("newDistanceHead", &ListViewParams::newDistanceHead)
+      .Doc("Beyond the start edge: items are made until they reach this far.")
+      .Field("recycleDistanceTail", &ListViewParams::recycleDistanceTail)
+      .Field("newDistanceTail", &ListViewParams::newDistanceTail)
+      .Field("snapSmoothTime", &ListViewParams::snapSmoothTime)
+      .Doc("Seconds, roughly, that a snap takes to settle.")
+      .Field("snapFinishThreshold", &ListViewParams::snapFinishThreshold)
+      .Field("snapSpeedThreshold", &ListViewParams::snapSpeedThreshold)
+      .Doc("Units per second under which a list that is let go snaps.")
+      .Field("defaultItemLength", &ListViewParams::defaultItemLength)
+      .Doc("The length, gap included, that an item not yet made counts for.");
+
+  types.Component<ListItem>("Engine.ListItem")
+      .Doc("An item of a list view, made from one of its templates.")
+      .Field("padding", &ListItem::padding)
+      .Doc("The gap after the item.")
+      .Field("crossOffset", &ListItem::crossOffset)
+      .Property("itemIndex", &ListItem::itemIndex)
+      .Doc("-1 while put away.")
+      .Property("templateName", &ListItem::templateName)
+      .Property("listView", &ListItem::listView)
+      .Property("size", &ListItem::size);
+
+  types.Component<ListView>("Engine.ListView")
+      .Doc("A list of many items shown with few objects, on the scroll area beside it; a factory fills the items.")
+      .Field("arrangement", &ListView::arrangement)
+      .Field("itemTemplates", &ListView::itemTemplates)
+      .Doc("Named by their objects.")
+      .Field("itemSnapEnable", &ListView::itemSnapEnable)
+      .Field("viewSnapPivot", &ListView::viewSnapPivot)
+      .Field("itemSnapPivot", &ListView::itemSnapPivot)
+      .Field("onSnapNearestChanged", &ListView::onSnapNearestChanged)
+      .Doc("A function of (list, item), when another item is nearest the snap point.")
+      .Field("onSnapFinished", &ListView::onSnapFinished)
+      .Field("onEndDrag", &ListView::onEndDrag)
+      .Method("Initialize", &ListView::Initialize, "itemCount, factory, params")
+      .Defaults(std::optional<ListViewParams>())
+      .Doc(
+          "The factory is a function of (list, index) that gives an item from NewItem, or nil where the list ends. "
+          "A count below 0 has no bounds.")
+      .Property("initialized", &ListView::initialized)
+      .Property("itemCount", &ListView::itemCount)
+      .Property("params", &ListView::params)
+      .Method("NewItem", &ListView::NewItem, "templateName")
+      .Method("Reset", &ListView::Reset, "resetPosition")
+      .Defaults(true)
+      .Method("RefreshItem", &ListView::RefreshItem, "index")
+      .Method("RefreshShownItems", &ListView::RefreshShownItems)
+      .Method("RefreshShownItemsFrom", &ListView::RefreshShownItemsFrom, "firstIndex")
+      .Method("MoveTo", &ListView::MoveTo, "index, offset")
+      .Doc("Shows the item with its start edge this far past the view's start edge.")
+      .Method("SnapTo", &ListView::SnapTo, "index, speed")
+      .Defaults(ListView::kDefaultSnapSpeed)
+      .Method("ClearSnap", &ListView::ClearSnap)
+      .Property("snapNearestIndex", &ListView::snapNearestIndex)
+      .Method("ShownItem", &ListView::ShownItem, "index")
+      .Property("shownItems", &ListView::shownItems)
+      .Method("ItemCornerInView", &ListView::ItemCornerInView, "item, corner")
+      .Doc("Corner 0 bottom left, 1 top left, 2 top right, 3 bottom right; from the view's top left corner.")
+      .Property("scrollRect", &ListView::scrollRect)
+      .Property("dragging", &ListView::dragging)
+      .Method("UpdateItems", &ListView::UpdateItems);
+
+  types.Enum<ScrollDirection>("Engine.ScrollDirection",
+                              {{"Vertical", ScrollDirection::Vertical}, {"Horizontal", ScrollDirection::Horizontal}});
+
+  types.Component<ScrollPositionController>("Engine.ScrollPositionController")
+      .Doc("Turns drags into a scroll position in cells, which glides on, slows down and snaps to a whole cell.")
+      .Field("viewport", &ScrollPositionController::viewport)
+      .Field("direction", &ScrollPositionController::direction)
+      .Field("movementType", &ScrollPositionController::movementType)
+      .Field("scrollSensitivity", &ScrollPositionController::scrollSensitivity)
+      .Doc("Positions for a drag across the view.")
+      .Field("inertia", &ScrollPositionController::inertia)
+      .Field("decelerationRate", &ScrollPositionController::decelerationRate)
+      .Field("snapEnable", &ScrollPositionController::snapEnable)
+      .Field("snapVelocityThreshold", &ScrollPositionController::snapVelocityThreshold)
+      .Field("snapDuration", &ScrollPositionController::snapDuration)
+      .Field("dataCount", &ScrollPositionController::dataCount)
+      .Field("dataCountOffset", &ScrollPositionController::dataCountOffset)
+      .Doc("Whole cells added to the range.")
+      .Field("lastItemOffset", &ScrollPositionController::lastItemOffset)
+      .Doc("The share of a cell taken off the range's end.")
+      .Field("onUpdatePosition", &ScrollPositionController::onUpdatePosition)
+      .Property("position", &ScrollPositionController::position)
+      .Property("maxPosition", &ScrollPositionController::maxPosition)
+      .Property("velocity", &ScrollPositionController::velocity)
+      .Property("dragging", &ScrollPositionController::dragging)
+      .Method("JumpTo", &ScrollPositionController::JumpTo, "position")
+      .Doc("Stops any glide; onUpdatePosition does not hear of it.")
+      .Method("RegisterDragListener", &ScrollPositionController::RegisterDragListener, "onBegin, onEnd")
+      .Method("RemoveDragListener", &ScrollPositionController::RemoveDragListener);
+
+  types.Class<PositionScrollCellBase, Component>("Engine.PositionScrollCell")
+      .Doc("A cell of a position-driven scroll view.")
+      .Property("dataIndex", &PositionScrollCellBase::dataIndex);
+
+  types.Class<PositionScrollViewBase, Component>("Engine.PositionScrollView")
+      .Doc("A scroll view whose cells stand along a path from 0 to 1, placed by a scroll position.")
+      .Field("cellInterval", &PositionScrollViewBase::cellInterval)
+      .Doc("The share of the path between one item and the next.")
+      .Field("cellOffset", &PositionScrollViewBase::cellOffset)
+      .Doc("Where the first item stands at position 0.")
+      .Field("cellBase", &PositionScrollViewBase::cellBase)
+      .Field("cellContainer", &PositionScrollViewBase::cellContainer)
+      .Property("currentPosition", &PositionScrollViewBase::currentPosition)
+      .Method("UpdatePosition", &PositionScrollViewBase::UpdatePosition, "position, forceUpdateContents")
+      .Defaults(false)
+      .Method("GetCell", &PositionScrollViewBase::GetCell, "dataIndex");
 }
 
 void DescribeLayout(reflect::Registry& types) {
@@ -390,6 +525,7 @@ void DescribeUI(reflect::Registry& types) {
   DescribeSkeletalGraphic(types);
   DescribeCanvas(types);
   DescribeControls(types);
+  DescribeLists(types);
   DescribeLayout(types);
   DescribeEvents(types);
 }

@@ -5,21 +5,25 @@
 #include "shell/ui/bonus_wheel.h"
 #include "shell/ui/coin_pusher.h"
 #include "shell/ui/common_reel.h"
+#include "shell/ui/dots.h"
 #include "shell/ui/event_permeate.h"
 #include "shell/ui/halvane_physics.h"
 #include "shell/ui/image_with_holes_raycast_filter.h"
 #include "shell/ui/italic_text.h"
+#include "shell/ui/loop_list_views.h"
 #include "shell/ui/material_effects.h"
 #include "shell/ui/multi_font.h"
 #include "shell/ui/multi_image.h"
 #include "shell/ui/new_guide.h"
 #include "shell/ui/open_close_animation.h"
+#include "shell/ui/page_view.h"
 #include "shell/ui/params_interface.h"
 #include "shell/ui/reset_bezier_start_end_point.h"
 #include "shell/ui/reset_effect.h"
 #include "shell/ui/slot_lua_utility.h"
 #include "shell/ui/slot_theme.h"
 #include "shell/ui/spine_alpha_sync.h"
+#include "shell/ui/table_view_cell.h"
 #include "shell/ui/text_adjust_size.h"
 #include "shell/ui/text_best_fit_ex.h"
 #include "shell/ui/text_spacing.h"
@@ -597,6 +601,125 @@ void DescribeViewHolder(reflect::Registry& types) {
       .Field("viewInfos", &UIViewHolder::viewInfos);
 }
 
+void DescribeListViews(reflect::Registry& types) {
+  types.Component<UILoopListView, engine::ListView>("Pavex.UILoopListView")
+      .Doc("A recycling list that hands each drag to script functions before it handles the drag itself.")
+      .Field("mOtherOnBeginDragAction", &UILoopListView::mOtherOnBeginDragAction)
+      .Doc("A function of the pointer's event data.")
+      .Field("mOtherOnDragingAction", &UILoopListView::mOtherOnDragingAction)
+      .Field("mOtherOnEndDragAction", &UILoopListView::mOtherOnEndDragAction);
+
+  types.Component<PavexUILoopListView, engine::ListView>("Pavex.UI.PavexUILoopListView")
+      .Doc("A recycling list whose initialisation parameters the script prepares.")
+      .Field("HasInit", &PavexUILoopListView::HasInit)
+      .Method("PrepareParams", &PavexUILoopListView::PrepareParams,
+              "mDistanceForRecycle0, mDistanceForNew0, mDistanceForRecycle1, mDistanceForNew1, mSmoothDumpRate, "
+              "mSnapFinishThreshold, mSnapVecThreshold, mItemDefaultWithPaddingSize")
+      .Doc(
+          "The defaults with these: how far beyond the view's start and end edges items are put away and made, the "
+          "seconds a snap takes to settle, the distance at which it ends, the speed under which a released list "
+          "snaps, and the length an item not yet made counts for.")
+      .Method("InitListView", &PavexUILoopListView::InitListView, "itemTotalCount, onGetItemByIndex")
+      .Doc("onGetItemByIndex(list, index) gives an item from NewItem, or nil where the list ends.")
+      .Method("ResetListView", &PavexUILoopListView::ResetListView)
+      .Doc("Puts the items away, back at the start, and clears HasInit.")
+      .Method("RefreshItemByItemIndex", &PavexUILoopListView::RefreshItemByItemIndex, "itemIndex")
+      .Method("RefreshAllShownItemWithFirstIndex", &PavexUILoopListView::RefreshAllShownItemWithFirstIndex,
+              "firstItemIndex")
+      .Method("SetSnapTargetItemIndex", &PavexUILoopListView::SetSnapTargetItemIndex, "itemIndex")
+      .Method("MovePanelToItemIndex", &PavexUILoopListView::MovePanelToItemIndex, "itemIndex, offset");
+
+  types.Component<UIPageView>("Pavex.UIPageView")
+      .Doc("Pages on the UILoopListView of its object, made from PrefabName and filled by the script.")
+      .Field("PageCount", &UIPageView::PageCount)
+      .Doc("-1 for no end.")
+      .Field("PrefabName", &UIPageView::PrefabName)
+      .Field("mOnUpdateCellContent", &UIPageView::mOnUpdateCellContent)
+      .Doc("A function of (item, index from 0) that fills a page.")
+      .Field("mOnClearCellContent", &UIPageView::mOnClearCellContent)
+      .Field("mOnSnapNearestChanged", &UIPageView::mOnSnapNearestChanged)
+      .Doc("A function of the index, from 0, of the page nearest the snap point.")
+      .Field("m_loopListView", &UIPageView::m_loopListView)
+      .Property("isInitialize", &UIPageView::isInitialize)
+      .Method("InitialPageView", &UIPageView::InitialPageView)
+      .Method("ClearPageView", &UIPageView::ClearPageView)
+      .Method("IsInitialized", &UIPageView::IsInitialized)
+      .Method("MoveToNext", &UIPageView::MoveToNext)
+      .Method("MoveToPrevious", &UIPageView::MoveToPrevious)
+      .Method("GetCurNearestItemIndex", &UIPageView::GetCurNearestItemIndex)
+      .Method("RefreshAllShownItem", &UIPageView::RefreshAllShownItem)
+      .Method("RefreshAllShownItemWithFirstIndex", &UIPageView::RefreshAllShownItemWithFirstIndex, "targetIndex")
+      .Doc("targetIndex from 1.");
+
+  types.Component<UIDots>("Pavex.UIDots")
+      .Doc("One dot a page, the current one lit; a row of more than MaxCellWithoutAdjust shrinks to fit.")
+      .Field("CellPrefab", &UIDots::CellPrefab)
+      .Doc("One dot, with a child \"dot\" that lights it.")
+      .Field("MaxCellWithoutAdjust", &UIDots::MaxCellWithoutAdjust)
+      .Property("m_currentIndex", &UIDots::m_currentIndex)
+      .Property("m_numOfCells", &UIDots::m_numOfCells)
+      .Property("m_cellObjList", &UIDots::m_cellObjList)
+      .Method("UpdateDotCount", &UIDots::UpdateDotCount, "count")
+      .Method("UpdateIndex", &UIDots::UpdateIndex, "index");
+}
+
+void DescribeTableView(reflect::Registry& types) {
+  types.Class<TableViewCellData>("Pavex.TableViewCellData")
+      .Constructor<>()
+      .Doc("A row of a UITableView, made by the script.")
+      .Field("cellIndex", &TableViewCellData::cellIndex)
+      .Field("cellType", &TableViewCellData::cellType)
+      .Doc("Below 0: the default type.");
+
+  types.Component<UITableView, engine::PositionScrollViewBase>("Pavex.UITableView")
+      .Doc("Rows of different types on the position-driven scroll view, filled by the script, moved by drags.")
+      .Field("scrollPositionController", &UITableView::scrollPositionController)
+      .Field("CellIntervalList", &UITableView::CellIntervalList)
+      .Doc("The interval of each cell type, read by UpdateData.")
+      .Field("CellOffsetList", &UITableView::CellOffsetList)
+      .Doc("The position offset of each cell type.")
+      .Field("StartDataCountOffset", &UITableView::StartDataCountOffset)
+      .Field("TestData", &UITableView::TestData)
+      .Field("mOnUpdateCellContent", &UITableView::mOnUpdateCellContent)
+      .Doc("A function of (data, cell) that fills a cell for a row.")
+      .Field("mOnUpdateDataCompleted", &UITableView::mOnUpdateDataCompleted)
+      .Field("onBeginDrag", &UITableView::onBeginDrag)
+      .Field("onEndDrag", &UITableView::onEndDrag)
+      .Property("cellData", &UITableView::cellData)
+      .Property("bAutoScrolling", &UITableView::bAutoScrolling)
+      .Property("scrollTimer", &UITableView::scrollTimer)
+      .Property("scrollStartPosition", &UITableView::scrollStartPosition)
+      .Property("scrollTargetPosition", &UITableView::scrollTargetPosition)
+      .Property("scrollDuration", &UITableView::scrollDuration)
+      .Method("UpdateData", &UITableView::UpdateData, "data, position")
+      .Doc("Shows the rows at the position and moves the controller there; then mOnUpdateDataCompleted(1).")
+      .Method("ScrollToPosition", &UITableView::ScrollToPosition, "targetPosition, duration")
+      .Doc("Glides there over duration seconds of game time; the controller follows, and a drag takes over.")
+      .Method("GetCellBySequenceId", &UITableView::GetCellBySequenceId, "dataIndex")
+      .Method("GetCellInterval", &UITableView::GetCellInterval, "index")
+      .Method("GetCellOffset", &UITableView::GetCellOffset, "cellType")
+      .Method("GetTableViewPosition", &UITableView::GetTableViewPosition)
+      .Method("UpdateCellOffset", &UITableView::UpdateCellOffset, "offset")
+      .Method("RegisterDragListener", &UITableView::RegisterDragListener, "onBegin, onEnd")
+      .Method("RemoveDragListener", &UITableView::RemoveDragListener);
+
+  types.Component<UITableViewCell, engine::PositionScrollCellBase>("Pavex.UITableViewCell")
+      .Doc("A cell of a UITableView; its look is its animator's state \"scroll\" at where it stands.")
+      .Field("IntData1", &UITableViewCell::IntData1)
+      .Field("IntData2", &UITableViewCell::IntData2)
+      .Field("StringData1", &UITableViewCell::StringData1)
+      .Field("StringData2", &UITableViewCell::StringData2)
+      .Field("FloatData1", &UITableViewCell::FloatData1)
+      .Field("FloatData2", &UITableViewCell::FloatData2)
+      .Field("ItemList", &UITableViewCell::ItemList)
+      .Field("animator", &UITableViewCell::animator)
+      .Property("cellType", &UITableViewCell::cellType)
+      .Property("tableView", &UITableViewCell::tableView)
+      .Property("currentPosition", &UITableViewCell::currentPosition)
+      .Method("UpdateContent", &UITableViewCell::UpdateContent, "data")
+      .Method("UpdatePosition", &UITableViewCell::UpdatePosition, "position");
+}
+
 }  // namespace
 
 void DescribeUIComponents(reflect::Registry& types) {
@@ -612,6 +735,8 @@ void DescribeUIComponents(reflect::Registry& types) {
   DescribeThemeRecords(types);
   DescribeThemeData(types);
   DescribeViewHolder(types);
+  DescribeListViews(types);
+  DescribeTableView(types);
 }
 
 }  // namespace shell
