@@ -130,6 +130,32 @@ TEST_F(DebugToolsTest, ARequestThatWaitsForTheMainThreadDoesNotHoldUpTheEnd) {
   EXPECT_EQ(answer->status, 503);
 }
 
+TEST_F(DebugToolsTest, ACommandThatTheAppDidNotTakeUpBeforeAStopNeverRuns) {
+  const std::string body = R"json({"alias": "cc_1", "args": ["CS.Engine.Preferences.SetInt('late', 1)"]})json";
+  std::future<httplib::Result> waiting = std::async(std::launch::async, [&] {
+    return client->Post("/api/command", {{"X-Inspector-Key", password}}, body, "application/json");
+  });
+  RemoteInspector& inspector = *tools->mRemoteInspector;
+  for (int tries = 0; inspector.waitingRequests() == 0 && tries < 10000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(inspector.waitingRequests(), 1);
+  inspector.Stop();
+  ASSERT_EQ(waiting.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_EQ(waiting.get()->status, 503);
+  Step(2);
+  EXPECT_FALSE(engine::Preferences::HasKey("late")) << "answered as not run, so not run";
+
+  // A command may stop the inspector itself.
+  inspector.Run();
+  client =
+      std::make_unique<httplib::Client>(inspector.connectAddress().substr(0, inspector.connectAddress().find('/', 7)));
+  const httplib::Result stopped = Command("cc_1", {"CS.Pavex.Debugger.DebuggerManager.Instance:Disable()"});
+  EXPECT_FALSE(inspector.isRunning());
+  Step();
+  EXPECT_THAT(Logged(), testing::Contains(HasSubstr("RunLuaCode: CS.Pavex.Debugger.DebuggerManager")));
+}
+
 TEST_F(DebugToolsTest, DisablingHidesTheToolsAndEnablingShowsTheSameOnes) {
   const RemoteInspector* inspector = tools->mRemoteInspector.get();
   tools->Disable();
