@@ -63,6 +63,8 @@ TEST_F(DebugToolsTest, TheInspectorRunsBothCommandsOnTheMainThreadForItsPassword
   EXPECT_THAT(address, StartsWith("http://127.0.0.1:")) << "loopback, unless a setting says otherwise";
   EXPECT_TRUE(tools->mLogConsoleManager);
   EXPECT_EQ(tools->mFpsMonitor->extraInfo(), address.substr(7)) << "the overlay shows where to connect";
+  const engine::Text& overlay = *tools->mFpsMonitor->label;
+  EXPECT_LE(overlay.preferredWidth(), overlay.transform().rect().size().x) << "the whole address can be read";
 
   httplib::Result ran = Command("cc_1", {"CS.Engine.Preferences.SetInt('inspected', 41 + 1)"});
   ASSERT_TRUE(ran);
