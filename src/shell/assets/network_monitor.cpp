@@ -20,6 +20,8 @@ void NetworkMonitor::OnFirstFrame() {
 void NetworkMonitor::Update() {
   if (_paused) return;
   const double now = engine::Slot<engine::World>().timeSinceSceneLoad();
+  // The monitor outlives scenes, and a scene load starts their clock again: sample from there.
+  if (now < _time) _time = now;
   if (now - _time < sampleTime) return;
   _time = now;
   const engine::NetworkReachability current = engine::Slot<engine::DeviceFacts>().reachability;

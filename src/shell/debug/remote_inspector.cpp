@@ -124,13 +124,25 @@ bool RemoteInspector::Admit(const httplib::Request& request, httplib::Response& 
 
 std::optional<std::string> RemoteInspector::OnMainThread(std::function<std::string()> work) {
   struct Result {
+    bool started = false;
+    bool abandoned = false;  // The request has answered that the app did not: the work must not run any more.
     bool done = false;
-    std::string text;
+    std::optional<std::string> text;  // Nothing when the work failed.
   };
   const std::shared_ptr<Gate> gate = _gate;
   const auto result = std::make_shared<Result>();
   engine::MainThread::Post([gate, result, work = std::move(work)] {
-    std::string text = work();
+    {
+      const std::lock_guard lock(gate->mutex);
+      if (result->abandoned || gate->stopping) return;
+      result->started = true;
+    }
+    std::optional<std::string> text;
+    try {
+      text = work();
+    } catch (const std::exception& failure) {
+      engine::Log::Exception(failure);
+    }
     {
       const std::lock_guard lock(gate->mutex);
       result->done = true;
@@ -141,8 +153,11 @@ std::optional<std::string> RemoteInspector::OnMainThread(std::function<std::stri
   std::unique_lock lock(gate->mutex);
   ++gate->waiting;
   gate->changed.wait_for(lock, kMainThreadWait, [&] { return result->done || gate->stopping; });
+  // Work that has begun is answered when it ends, unless it stops the inspector itself: a stop comes from the main
+  // thread, so that is the only stop that can find work running.
+  if (result->started) gate->changed.wait(lock, [&] { return result->done || gate->stopping; });
   --gate->waiting;
-  if (!result->done) return std::nullopt;
+  if (!result->done) result->abandoned = true;
   return std::move(result->text);
 }
 

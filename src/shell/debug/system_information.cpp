@@ -59,8 +59,9 @@ std::string SystemInformation::GetSystemInformation() {
   report.Value("Curt Time:          {0}", base::Format(kDateTime, engine::Time::LocalNow()));
   report.Value("EST  Time:          {0}",
                base::Format(kDateTime, base::DateTime::Utc(player.clock().WallTime() + std::chrono::hours(kEstHours))));
-  report.Value("Play Time:          {0}", engine::Time::realtimeSinceStartup());
-  report.Value("Level Play Time:    {0}", world.timeSinceSceneLoad());
+  // Seconds as the engine's single-precision clocks would show them, not seventeen digits of a double.
+  report.Value("Play Time:          {0}", static_cast<float>(engine::Time::realtimeSinceStartup()));
+  report.Value("Level Play Time:    {0}", static_cast<float>(world.timeSinceSceneLoad()));
   report.Value("Current Level:      {0}", world.activeScene());
   report.Value("Quality Level:      {0} ({1})", engine::Quality::names().at(quality), quality);
 

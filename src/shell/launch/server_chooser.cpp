@@ -138,13 +138,15 @@ void UIServerListView::InitUI() {
   lastChoose = engine::Preferences::GetString(AppConst::SP_LAST_SERVER, "dev");
 
   TestServerVO list;
+  bool failed = urlJson.empty();
   try {
-    if (!urlJson.empty()) list = ReadList(urlJson);
+    if (!failed) list = ReadList(urlJson);
   } catch (const std::exception& failure) {
+    // Often a login page of the network in the list's place: the authentication entry is what helps then.
     engine::Log::Warning(std::string("RequestServerList Error: ") + failure.what());
-    list = {};
+    failed = true;
   }
-  if (list.config.empty() && urlJson.empty()) list.config.push_back({kFailedGroup, {kAuthenticationEntry}});
+  if (failed) list = {{{kFailedGroup, {kAuthenticationEntry}}}};
   if (!lastChoose.empty() && !list.config.empty()) list.config.front().dirs.push_back(lastChoose);
 
   for (const TabVO& tab : list.config) {

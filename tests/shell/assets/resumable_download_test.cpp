@@ -178,6 +178,52 @@ TEST_F(ResumableDownloadTest, AManifestSurvivesSavingAndLoadingAndEveryTruncatio
   EXPECT_THAT(TakeErrors(), SizeIs(bytes.size()));
 }
 
+// Pairs of hexadecimal digits; blanks between them are for reading.
+std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  for (size_t at = 0; at < hex.size(); ++at) {
+    if (hex[at] == ' ') continue;
+    bytes += static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
+    ++at;
+  }
+  return bytes;
+}
+
+TEST_F(ResumableDownloadTest, AManifestIsLittleEndianWithTextLengthsInSevenBitGroups) {
+  Versions versions;
+  versions.ver = "1.2";
+  versions.dirs = {std::string(200, 'd')};
+  versions.assets = {{"a", 1, 0}};
+  versions.bundles = {{"b", {0}, 300, "h", "c", 0}, {"e", {}, 0x0102030405LL, "", "f", 1}};
+  versions.patches = {{"p", {1, 0}}};
+  versions.patchesInBuild = {"p"};
+  const std::string expected = FromHex(
+                                   "03 312e32"       // ver
+                                   "01000000 c801")  // one dir of 200 bytes
+                               + std::string(200, 'd') +
+                               FromHex(
+                                   "00000000"                                           // no variants
+                                   "01000000 0161 01000000 00000000"                    // asset a: bundle 1, dir 0
+                                   "02000000"                                           // two bundles
+                                   "2c01000000000000 0162 0168 0163 01000000 00000000"  // b: 300 bytes, child 0
+                                   "0504030201000000 0165 00 0166 00000000"             // e: 0x0102030405 bytes
+                                   "01000000 0170 02000000 01000000 00000000"           // patch p: bundles 1, 0
+                                   "01000000 0170");                                    // p is in the build
+  ManifestWriter writer;
+  versions.Serialize(writer);
+  EXPECT_EQ(writer.bytes(), expected);
+
+  ManifestReader reader(expected);
+  Versions read;
+  read.Deserialize(reader);
+  EXPECT_EQ(reader.left(), 0U);
+  EXPECT_EQ(read.bundles.at(1).len, 0x0102030405LL);
+  EXPECT_EQ(read.bundles.at(0).children, std::vector<int32_t>{0});
+  EXPECT_EQ(read.GetBundle("e")->id, 1);
+  EXPECT_THAT(read.GetFilesInBuild(), SizeIs(2));
+  EXPECT_EQ(read.ToString(), versions.ToString());
+}
+
 TEST_F(ResumableDownloadTest, HostileNamesAndCountsInAManifestGiveTheEmptyManifest) {
   struct Case {
     const char* what;

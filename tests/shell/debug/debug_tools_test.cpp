@@ -63,6 +63,8 @@ TEST_F(DebugToolsTest, TheInspectorRunsBothCommandsOnTheMainThreadForItsPassword
   EXPECT_THAT(address, StartsWith("http://127.0.0.1:")) << "loopback, unless a setting says otherwise";
   EXPECT_TRUE(tools->mLogConsoleManager);
   EXPECT_EQ(tools->mFpsMonitor->extraInfo(), address.substr(7)) << "the overlay shows where to connect";
+  const engine::Text& overlay = *tools->mFpsMonitor->label;
+  EXPECT_LE(overlay.preferredWidth(), overlay.transform().rect().size().x) << "the whole address can be read";
 
   httplib::Result ran = Command("cc_1", {"CS.Engine.Preferences.SetInt('inspected', 41 + 1)"});
   ASSERT_TRUE(ran);
@@ -128,6 +130,32 @@ TEST_F(DebugToolsTest, ARequestThatWaitsForTheMainThreadDoesNotHoldUpTheEnd) {
   const httplib::Result answer = waiting.get();
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 503);
+}
+
+TEST_F(DebugToolsTest, ACommandThatTheAppDidNotTakeUpBeforeAStopNeverRuns) {
+  const std::string body = R"json({"alias": "cc_1", "args": ["CS.Engine.Preferences.SetInt('late', 1)"]})json";
+  std::future<httplib::Result> waiting = std::async(std::launch::async, [&] {
+    return client->Post("/api/command", {{"X-Inspector-Key", password}}, body, "application/json");
+  });
+  RemoteInspector& inspector = *tools->mRemoteInspector;
+  for (int tries = 0; inspector.waitingRequests() == 0 && tries < 10000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(inspector.waitingRequests(), 1);
+  inspector.Stop();
+  ASSERT_EQ(waiting.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_EQ(waiting.get()->status, 503);
+  Step(2);
+  EXPECT_FALSE(engine::Preferences::HasKey("late")) << "answered as not run, so not run";
+
+  // A command may stop the inspector itself.
+  inspector.Run();
+  client =
+      std::make_unique<httplib::Client>(inspector.connectAddress().substr(0, inspector.connectAddress().find('/', 7)));
+  const httplib::Result stopped = Command("cc_1", {"CS.Pavex.Debugger.DebuggerManager.Instance:Disable()"});
+  EXPECT_FALSE(inspector.isRunning());
+  Step();
+  EXPECT_THAT(Logged(), testing::Contains(HasSubstr("RunLuaCode: CS.Pavex.Debugger.DebuggerManager")));
 }
 
 TEST_F(DebugToolsTest, DisablingHidesTheToolsAndEnablingShowsTheSameOnes) {

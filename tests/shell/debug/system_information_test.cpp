@@ -13,9 +13,11 @@ using SystemInformationTest = support::PlayerTest;
 TEST_F(SystemInformationTest, TheReportLinesUpItsValuesAndShowsEasternTimeFiveHoursBehind) {
   // 02:00 UTC on the first of March is 21:00 on the last of February in the east of America.
   clock->SetWallTime(std::chrono::sys_days(std::chrono::year(2027) / 3 / 1) + std::chrono::hours(2));
+  Step(3, 0.1);
   const std::string report = Eval<std::string>("CS.Pavex.Debugger.SystemInformation.GetSystemInformation()");
   EXPECT_THAT(report, HasSubstr("\nEST  Time:          2027-02-28 21:00:00\n"));
   EXPECT_THAT(report, HasSubstr("\nCPU Count:          ")) << report;
+  EXPECT_THAT(report, HasSubstr("\nLevel Play Time:    0.3\n")) << "seconds in the shortest form of a float";
   EXPECT_THAT(report, HasSubstr("\n\nDebug:              ")) << "no battery group without a known battery";
   EXPECT_TRUE(report.ends_with("Audio:              True\n\n"));
 

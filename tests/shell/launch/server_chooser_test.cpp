@@ -158,9 +158,14 @@ TEST_F(HyphenatedHostTest, OnlyTheFolderNameDecidesWhetherAnEntryOpensTheAuthent
     EXPECT_TRUE(view.launchUI->ServerResURL.empty()) << entry;
     EXPECT_EQ(engine::Preferences::GetString(AppConst::SP_LAST_SERVER, "dev"), "dev") << entry;
   }
-  view.urlJson.clear();
-  view.InitUI();
-  EXPECT_THAT(Groups(), ElementsAre("  -- 请求配置失败 --: -入网认证- dev", "  -- S3 --: android ios wsaplayer", ":"));
+  // No list, or a network's login page in its place.
+  for (const char* text : {"", "<html><form>Sign in to the network</form></html>"}) {
+    view.urlJson = text;
+    view.InitUI();
+    Step();
+    EXPECT_THAT(Groups(), ElementsAre("  -- 请求配置失败 --: -入网认证- dev", "  -- S3 --: android ios wsaplayer", ":"))
+        << text;
+  }
 }
 
 }  // namespace
