@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,18 @@ bool SameSecret(std::string_view given, std::string_view secret) {
     difference |= static_cast<unsigned char>(secret[index] ^ (index < given.size() ? given[index] : 0));
   }
   return difference == 0;
+}
+
+// Listening on every interface, the server is named by whichever address of the device the browser used.
+bool IsWildcard(std::string_view host) { return host == "0.0.0.0" || host == "::"; }
+
+// An address written out cannot have been made to point here, as a name could.
+bool IsAddressLiteral(std::string_view host) {
+  unsigned char address[sizeof(in6_addr)];
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+    return ::inet_pton(AF_INET6, std::string(host.substr(1, host.size() - 2)).c_str(), address) == 1;
+  }
+  return ::inet_pton(AF_INET, std::string(host).c_str(), address) == 1;
 }
 
 void Refuse(httplib::Response& response, int status, const std::string& reason) {
@@ -105,7 +118,10 @@ bool RemoteInspector::Admit(const httplib::Request& request, httplib::Response& 
   // A name that only resolves here, as a rebound one would, is not this server.
   const std::string host = request.get_header_value("Host");
   const std::string port = std::to_string(_boundPort);
-  const bool ownHost = host == _host + ":" + port || (_host == kLoopback && host == "localhost:" + port);
+  const std::string suffix = ":" + port;
+  const bool ownHost = host == _host + suffix || (_host == kLoopback && host == "localhost" + suffix) ||
+                       (IsWildcard(_host) && host.ends_with(suffix) &&
+                        IsAddressLiteral(std::string_view(host).substr(0, host.size() - suffix.size())));
   if (!ownHost) {
     Refuse(response, 403, "unknown host");
     return false;

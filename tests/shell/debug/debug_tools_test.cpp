@@ -116,6 +116,29 @@ TEST_F(DebugToolsTest, ThePageShowsTheSceneWithItsNamesEscaped) {
   EXPECT_EQ(Send([](httplib::Client& to) { return to.Get("/"); })->status, 401);
 }
 
+// Told to listen on every interface, as for a phone on the desk's network.
+class EveryInterfaceTest : public DebugToolsTest {
+ protected:
+  EveryInterfaceTest() { settings.texts["DEBUG_INSPECTOR_HOST"] = "0.0.0.0"; }
+};
+
+TEST_F(EveryInterfaceTest, TheInspectorAnswersToTheDevicesAddressesButNotToNames) {
+  const std::string port = address.substr(address.rfind(':'), address.find('/', 7) - address.rfind(':'));
+  struct Case {
+    std::string host;
+    int status;
+  };
+  const Case cases[] = {
+      {"127.0.0.1" + port, 200},    {"[::1]" + port, 200}, {"192.168.1.20" + port, 200},
+      {"evil.example" + port, 403}, {"127.0.0.1:1", 403},  {"[not-an-address]" + port, 403},
+  };
+  for (const Case& sent : cases) {
+    httplib::Result answer = Command("cc_2", {}, {{"Host", sent.host}});
+    ASSERT_TRUE(answer) << sent.host;
+    EXPECT_EQ(answer->status, sent.status) << sent.host;
+  }
+}
+
 TEST_F(DebugToolsTest, ARequestThatWaitsForTheMainThreadDoesNotHoldUpTheEnd) {
   std::future<httplib::Result> waiting = std::async(std::launch::async, [&] {
     return client->Post("/api/command", {{"X-Inspector-Key", password}}, R"({"alias": "cc_2"})", "application/json");
