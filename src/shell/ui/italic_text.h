@@ -11,7 +11,7 @@ class UIItalicText final : public engine::MeshEffect {
  public:
   void ModifyMesh(engine::UIMesh& mesh) override;
 
-  // Builds the text anew by switching its object off and on.
+  // Builds the text anew by switching its object off and on; a hidden one stays hidden and builds it when shown.
   void Refresh();
 
   float vertical = 0;

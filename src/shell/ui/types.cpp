@@ -433,7 +433,9 @@ void DescribeMeshEffects(reflect::Registry& types) {
       .Field("italicY", &UIItalicText::italicY)
       .Doc("Lifts each glyph's right side, in shares of the first glyph's height.")
       .Method("Refresh", &UIItalicText::Refresh)
-      .Doc("Builds the text anew by switching its object off and on.");
+      .Doc(
+          "Builds the text anew by switching its object off and on; a hidden one stays hidden and builds it when "
+          "shown.");
 
   using Variant = UIVariantText;
   types.Enum<Variant::Direction>("Pavex.UI.UIVariantText.Direction", {{"Vertical", Variant::Direction::Vertical},
@@ -454,7 +456,9 @@ void DescribeMeshEffects(reflect::Registry& types) {
       .Property("EndSize", &Variant::EndSize, &Variant::SetEndSize)
       .Property("Spacing", &Variant::Spacing, &Variant::SetSpacing)
       .Method("Refresh", &Variant::Refresh)
-      .Doc("Builds the text anew by switching its object off and on.");
+      .Doc(
+          "Builds the text anew by switching its object off and on; a hidden one stays hidden and builds it when "
+          "shown.");
 
   using Alignment = TextSpacing::HorizontalAligmentType;
   types.Enum<Alignment>("TextSpacing.HorizontalAligmentType",

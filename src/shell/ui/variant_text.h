@@ -14,7 +14,7 @@ class UIVariantText final : public engine::MeshEffect {
 
   void ModifyMesh(engine::UIMesh& mesh) override;
 
-  // Builds the text anew by switching its object off and on.
+  // Builds the text anew by switching its object off and on; a hidden one stays hidden and builds it when shown.
   void Refresh();
 
   // Writing one builds the text anew at once.

@@ -188,6 +188,23 @@ TEST_F(TextEffectsTest, VariantSizesOfOneGlyphOrAlongTheCurveAndTheirSettersRebu
   EXPECT_NE(curved[4].position.y, three[4].position.y) << "setting Spacing built the text again";
 }
 
+TEST_F(TextEffectsTest, RebuildingAHiddenTextKeepsItHiddenAndItShowsTheNewSizesOnceShown) {
+  Text& text = NewText("hidden", "HH", {300, 200});
+  const std::vector<UIVertex> plain = text.mesh().vertices;
+  Lua(R"(
+    hidden = CS.Engine.SceneObject.Find("hidden")
+    local variant = hidden:AddComponent(typeof(CS.Pavex.UI.UIVariantText))
+    local italic = hidden:AddComponent(typeof(CS.Pavex.UI.UIItalicText))
+    hidden:SetActive(false)
+    variant.EndSize = 2
+    italic:Refresh()
+    expect(hidden.activeSelf, false))");
+  Lua("hidden:SetActive(true)");
+  const std::vector<UIVertex>& shown = text.mesh().vertices;
+  ASSERT_EQ(shown.size(), 8U);
+  EXPECT_NEAR(Width(&shown[4]), Width(&plain[4]) * 2, 1e-3) << "the last glyph at the new end size";
+}
+
 TEST_F(TextEffectsTest, SpacingMovesEachLinesCharactersApartFromItsAlignedEdge) {
   struct Case {
     const char* text;
