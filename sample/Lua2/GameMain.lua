@@ -2,6 +2,7 @@
 local Ads = require("Game.Ads")
 local BonusWheel = require("Game.BonusWheel")
 local Connection = require("Game.Connection")
+local Keys = require("Game.Keys")
 local Screen = require("Game.Screen")
 local Shop = require("Game.Shop")
 local SlotReels = require("Game.SlotReels")
@@ -13,6 +14,7 @@ function GameMain.Start()
   CS.AssetBundles.LaunchUI.Instance:Dispose()
   Screen.Show()
   BonusWheel.Show(CS.Engine.SceneObject.Find("GameScreen"))
+  Keys.Open()
   Connection.onState = Screen.ShowState
   Connection.onMessage = Screen.ShowMessage
   Connection.Open()

@@ -349,6 +349,37 @@ TEST_F(SampleGameTest, TheBonusWheelLandsOnTheDrawnPrizeAlsoWhenClosedDuringItsS
   EXPECT_EQ(stops()[1].first, stops()[1].second);
 }
 
+TEST_F(SampleGameTest, TheKeyboardAndTheGamepadPlayTheGame) {
+  ASSERT_NO_FATAL_FAILURE(StartGame("EN"));
+  ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Connected. Say hello to the server!")"));
+  Lua(R"(
+    local find = CS.Engine.SceneObject.Find
+    popup = find("UIRoot/Layers/GameScreen/BonusWheel").transform:Find("popup").sceneObject
+    reel = find("UIRoot/Layers/GameScreen/ReelBoard/window/reel1"):GetComponent(typeof(CS.CommonReel))
+    spin = find("UIRoot/Layers/GameScreen/ReelBoard/btnSpin"):GetComponent(typeof(CS.Engine.Button)))");
+  // A press and a release of a key or a gamepad button, a frame each.
+  const auto press = [&](const char* device, const char* name) {
+    Lua(base::Format("CS.Desktop.Device.{0}('{1}', true)", device, name));
+    Step();
+    Lua(base::Format("CS.Desktop.Device.{0}('{1}', false)", device, name));
+    Step();
+  };
+
+  press("Key", "b");
+  Lua(R"(expect(popup.activeSelf, true))");
+  press("Key", "space");
+  Lua(R"(expect({text("BonusWheel/popup/result"), reel.isSpinning}, {"", false}))");
+  ASSERT_TRUE(StepUntil(R"(text("BonusWheel/popup/result") ~= "")", 1.0 / 60));
+  press("GamepadButton", "buttonWest");
+  Lua(R"(expect(popup.activeSelf, false))");
+
+  press("GamepadButton", "buttonNorth");
+  Lua(R"(expect(reel.isSpinning, true))");
+  ASSERT_TRUE(StepUntil("spin.interactable", 1.0 / 60));  // Once the last reel has landed.
+  press("Key", "enter");
+  Lua(R"(expect(reel.isSpinning, true))");
+}
+
 TEST_F(SampleGameTest, TheSpinButtonLandsEachReelOnTheStopThatTheServerSent) {
   ASSERT_NO_FATAL_FAILURE(StartGame("EN"));
   ASSERT_TRUE(StepUntil(R"(text("panel/message") == "Connected. Say hello to the server!")"));

@@ -38,6 +38,11 @@ function BonusWheel.Spin()
   return true
 end
 
+-- Whether the wheel is open over the game screen.
+function BonusWheel.IsOpen()
+  return popup.activeSelf
+end
+
 function BonusWheel.Open(open)
   if drawn and not open then
     wheel:StopToTargetAngle(drawn)

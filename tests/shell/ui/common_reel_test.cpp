@@ -193,6 +193,29 @@ TEST_F(CommonReelTest, AStopLandsTheCallersPositionInTheMiddleOnceAndASecondStar
   )");
 }
 
+TEST_F(CommonReelTest, AStopAskedBeforeTheSpinBeginsWithItAndRunsHalfASymbolPastTheTarget) {
+  Lua(R"(
+    Build()
+    reel:StopSpin(7)
+    reel:StartSpin()
+    farthest = -math.huge
+    expect(reel.stopFlag, true)
+  )");
+  // The stop waits for the first image to come in at the top; from there the reel slows over one more strip length
+  // and half a symbol, 0.4286 rows, before it runs back.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        Lua("if not reel.stopFlag then farthest = math.max(farthest, reel.curOffset - reel.targetOffset) end");
+        return Eval<int>("stops") > 0;
+      },
+      1.0 / 60));
+  Lua(R"(
+    expect({stops, Shown()}, {1, {6, 7, 8}})
+    -- Within what the speed's steps of a frame take off the distance.
+    expect(math.abs(farthest - reel.bounce_uni_length / 2) < 0.06, true)
+  )");
+}
+
 TEST_F(CommonReelTest, EveryTargetLandsAtEveryFrameRate) {
   // The defaults, and a reel fast enough to pass more than a row in a frame at 15 frames a second.
   for (const char* settings : {"start_middle_index = 3", "startSpeed = 6, acc_start = 14, uniformSpeed = 20"}) {

@@ -119,6 +119,39 @@ TEST_F(DeviceInputTest, TheMouseTakesThePointerBackAndCutsOffAVirtualPress) {
   Lua("expect(input.IsControlling, false)");
 }
 
+TEST_F(DeviceInputTest, AFingerOnTheScreenCutsOffAVirtualPressAndAQuickTapGivesBothEdges) {
+  Box("box", {150, 100, 100, 100});
+  Pointer(10, 10, false);
+  Start();
+  Run("Device.GamepadButton('South', true)", 2);
+  EXPECT_EQ(Heard(), "box.enter box.down");
+
+  // The finger lands where the mouse already is: no movement, only the press tells.
+  Lua("Device.Pointer(10, 10, true)");
+  Step();
+  Lua(R"(expect({input.IsControlling, Input.PointerCancelledThisFrame, Input.PointerDownThisFrame,
+                 Input.PointerPressed, Input.PointerUpThisFrame, input:GetMouseButton(0)},
+                {false, true, false, false, false, false}))");
+  EXPECT_EQ(Heard(), "box.up box.exit") << "the press ends without a click";
+  Pointer(10, 10, false);
+  Run("Device.GamepadButton('South', false)", 2);
+  EXPECT_EQ(Heard(), "");
+
+  // Back to the gamepad; South down and up before one frame samples them still makes a click.
+  Lua("Device.GamepadButton('South', true); Device.GamepadButton('South', false)");
+  Step();
+  Lua(R"(expect({input.IsControlling, Input.PointerDownThisFrame, Input.PointerUpThisFrame, Input.PointerPressed},
+                {true, true, true, false}))");
+  Step();
+  EXPECT_EQ(Heard(), "box.enter box.down box.up box.click");
+
+  // Unplugging the gamepad hands the pointer back to the mouse.
+  engine::InputDevices& devices = engine::Slot<engine::InputDevices>();
+  devices.Remove(devices.EnsureGamepad());
+  Step();
+  Lua("expect({input.IsControlling, At()}, {false, {10, 10}})");
+}
+
 TEST_F(DeviceInputTest, ASecondInstanceIsRefusedAndTheLuaHostHearsEscapeAndShutsTheInputDown) {
   Start();
   Run("Device.GamepadButton('North', true)");
