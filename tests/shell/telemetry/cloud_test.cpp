@@ -73,6 +73,8 @@ TEST_F(CloudTest, EntriesLeaveAtTheTenthOrAfterHalfASecondAndClientActionsWait) 
   EXPECT_EQ(reporter.pendingCount(), 0) << "0.5 s after the last send";
   ASSERT_TRUE(WaitFor(kLoggingPath, 2));
   EXPECT_EQ(Entries().back().at("n"), "11");
+  // Each collector line travels on a connection of its own, so the last may come after the cloud's batch.
+  ASSERT_TRUE(WaitFor(kCollectorPath, 10));
   EXPECT_EQ(Arrived(kCollectorPath).size(), 10) << "no collector line for a client action";
 }
 
