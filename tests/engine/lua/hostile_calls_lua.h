@@ -20,6 +20,8 @@ for i = 1, 10000 do bigList[i] = i end
 
 walk = {members = 0, calls = 0, refused = 0, unreached = {}}
 local pool, destroyed = {}, {}
+-- The first call that answered an instance of each class, to make fresh ones with.
+local makers, calling = {}, nil
 local dead, other
 
 local function classOf(name)
@@ -41,6 +43,7 @@ local function keep(value, depth)
   if type(value) ~= "userdata" then return end
   local t = catalogue.byName[nativeClass(value) or ""]
   if not t then return end
+  makers[t.name] = makers[t.name] or calling
   for _, name in ipairs(t.bases) do
     local list = pool[name] or {}
     pool[name] = list
@@ -52,6 +55,7 @@ end
 
 local function try(f, ...)
   walk.calls = walk.calls + 1
+  calling = table.pack(f, ...)
   local results = table.pack(pcall(f, ...))
   if not results[1] then
     walk.refused = walk.refused + 1
@@ -91,7 +95,7 @@ local function extremes(p)
     return values
   end
   if k == "list" then
-    return {{}, {1, 2, 3}, {"a", {}, true, nop, dead}, {nan, huge, -huge, imin}, {[1] = 1, [3] = 3}, {[imax] = 1},
+    return {{}, {1, 2, 3}, {"0", {}, true, nop, dead}, {nan, huge, -huge, imin}, {[1] = 1, [3] = 3}, {[imax] = 1},
             bigList}
   end
   if k == "map" then return {{}, {a = 1, [1] = 2, [true] = 3, [nop] = 4, [imax] = dead}, {[""] = {}}} end
@@ -233,12 +237,9 @@ function walk.start()
   end
 end
 
--- Fresh instances of one class before its walk: a destroyed one, and some that live.
-function walk.prepare(index)
-  local t = catalogue.list[index]
+-- Makes instances of a class in every way known, and answers whether it made a destroyed one too.
+local function make(t, target)
   local class = classOf(t.name)
-  local known = pool[t.name] or {}
-  pool[t.name] = nil
   for _, constructor in ipairs(t.constructors) do
     local list = argumentLists(constructor)[2]
     try(class, table.unpack(list, 1, list.n))
@@ -247,16 +248,36 @@ function walk.prepare(index)
   for _, p in ipairs(t.properties) do
     if p.static then try(function() return class[p.name] end) end
   end
-  if t.component then
-    for i = 1, 2 do
-      local holder = CS.Engine.SceneObject("walked " .. t.name)
-      try(holder.AddComponent, holder, typeof(class))
-    end
-    local holder = CS.Engine.SceneObject("destroyed " .. t.name)
-    local made, component = pcall(holder.AddComponent, holder, typeof(class))
-    if made then destroyed[t.name] = component end
-    holder:Destroy()
-  elseif pool[t.name] and #pool[t.name] > 1 then
+  local maker = makers[t.name]
+  if maker then
+    for _ = 1, 2 do try(table.unpack(maker, 1, maker.n)) end
+  end
+  if not t.component then return false end
+  for _ = 1, 2 do
+    local holder = CS.Engine.SceneObject("walked " .. t.name)
+    keep(holder.transform)
+    try(holder.AddComponent, holder, typeof(class))
+  end
+  local holder = CS.Engine.SceneObject("destroyed " .. t.name)
+  local made, component = pcall(holder.AddComponent, holder, typeof(class))
+  if made then destroyed[target] = component end
+  holder:Destroy()
+  return made
+end
+
+-- Fresh instances of one class before its walk, and a destroyed one; a class that cannot be made has derived ones.
+function walk.prepare(index)
+  local t = catalogue.list[index]
+  local known = pool[t.name] or {}
+  pool[t.name] = nil
+  local madeDestroyed = make(t, t.name)
+  for _, derived in ipairs(catalogue.list) do
+    if pool[t.name] and madeDestroyed then break end
+    local derives = false
+    for i = 2, #derived.bases do derives = derives or derived.bases[i] == t.name end
+    if derives then madeDestroyed = make(derived, t.name) or madeDestroyed end
+  end
+  if not t.component and pool[t.name] and #pool[t.name] > 1 then
     local last = table.remove(pool[t.name])
     if pcall(function() last:Destroy() end) then destroyed[t.name] = last end
   end

@@ -161,9 +161,11 @@ TEST_P(HostileCallsTest, EveryMemberSurvivesHostileArguments) {
   Lua("collectgarbage()");
   Step();
   TakeErrors();
-  std::printf("shard %d: %lld classes, %lld members, %lld calls, %lld refused; without a receiver: %s\n", GetParam(),
-              static_cast<long long>(classes), Eval<long long>("walk.members"), Eval<long long>("walk.calls"),
-              Eval<long long>("walk.refused"), Eval<std::string>("table.concat(walk.unreached, ' ')").c_str());
+  // Members whose class no walk could make an instance of are named in the test's record.
+  RecordProperty("members", std::to_string(Eval<int64_t>("walk.members")));
+  RecordProperty("calls", std::to_string(Eval<int64_t>("walk.calls")));
+  RecordProperty("refused", std::to_string(Eval<int64_t>("walk.refused")));
+  RecordProperty("unreached", Eval<std::string>("table.concat(walk.unreached, ' ')"));
   EXPECT_GT(Eval<int64_t>("walk.calls"), Eval<int64_t>("walk.refused"));
 }
 
