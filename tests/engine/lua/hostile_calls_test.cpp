@@ -167,6 +167,10 @@ TEST_P(HostileCallsTest, EveryMemberSurvivesHostileArguments) {
   RecordProperty("refused", std::to_string(Eval<int64_t>("walk.refused")));
   RecordProperty("unreached", Eval<std::string>("table.concat(walk.unreached, ' ')"));
   EXPECT_GT(Eval<int64_t>("walk.calls"), Eval<int64_t>("walk.refused"));
+  // The player and the binding are still whole: a new object can be made and found.
+  Lua("CS.Engine.SceneObject('after the walk')");
+  Step();
+  EXPECT_EQ(Eval<std::string>("CS.Engine.SceneObject.Find('after the walk').name"), "after the walk");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, HostileCallsTest, testing::Range(0, kShards));
