@@ -11,6 +11,15 @@ namespace {
 
 using std::chrono::sys_days;
 
+// A wall time counts nanoseconds, which reach only from the year 1677 to 2262, though a date may be any in 1 to 9999.
+constexpr auto kReach =
+    std::chrono::duration_cast<std::chrono::seconds>(WallTime::duration::max()) - std::chrono::seconds(1);
+
+WallTime InWallRange(std::chrono::sys_seconds time) {
+  if (std::chrono::abs(time.time_since_epoch()) > kReach) throw Error("the date lies beyond the years 1678 to 2261");
+  return WallTime(time.time_since_epoch());
+}
+
 DateTime Split(WallTime time, std::tm* (*toCalendar)(const std::time_t*, std::tm*)) {
   const auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(time);
   const std::time_t seconds = std::chrono::system_clock::to_time_t(wholeSeconds);
@@ -73,8 +82,9 @@ WallTime DateTime::ToWallTime() const {
   Check(*this);
   const std::chrono::microseconds fraction(microsecond);
   if (utc) {
-    return sys_days(CalendarDate(*this)) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-           std::chrono::seconds(second) + fraction;
+    return InWallRange(sys_days(CalendarDate(*this)) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+                       std::chrono::seconds(second)) +
+           fraction;
   }
   std::tm calendar{.tm_sec = second,
                    .tm_min = minute,
@@ -83,13 +93,16 @@ WallTime DateTime::ToWallTime() const {
                    .tm_mon = month - 1,
                    .tm_year = year - 1900,
                    .tm_isdst = -1};  // The zone decides whether summer time applies.
-  return std::chrono::system_clock::from_time_t(std::mktime(&calendar)) + fraction;
+  return InWallRange(std::chrono::sys_seconds(std::chrono::seconds(std::mktime(&calendar)))) + fraction;
 }
 
 DateTime DateTime::Plus(std::chrono::seconds seconds) const {
   DateTime asUtc = *this;
   asUtc.utc = true;
-  DateTime later = Utc(asUtc.ToWallTime() + seconds);
+  const WallTime start = asUtc.ToWallTime();
+  if (std::chrono::abs(seconds) > 2 * kReach) throw Error("the date lies beyond the years 1678 to 2261");
+  const auto whole = std::chrono::floor<std::chrono::seconds>(start);
+  DateTime later = Utc(InWallRange(whole + seconds) + (start - whole));
   later.utc = utc;
   return later;
 }

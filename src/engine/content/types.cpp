@@ -1,5 +1,7 @@
 #include "engine/types.h"
 
+#include <stdexcept>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/content/bundle_requests.h"
 #include "engine/content/data_asset.h"
@@ -28,7 +30,15 @@ void DescribeAssets(reflect::Registry& types) {
   types.Class<Font, Asset>("Engine.Font")
       .Doc("A TrueType or OpenType font from content; as a data asset, a bitmap font prepared from another.")
       .Constructor<>()
-      .Field("source", &Font::source)
+      .Field(
+          "source", [](const Font& font) { return font.source; },
+          [](Font& font, std::shared_ptr<Font> source) {
+            // A source is a font file, never a font with a source: that also keeps fonts from holding each other.
+            if (source && (source.get() == &font || source->source)) {
+              throw std::invalid_argument("a font's source must be a font file");
+            }
+            font.source = std::move(source);
+          })
       .Doc("The font file, for a font whose own bytes are empty.")
       .Field("dynamic", &Font::dynamic)
       .Doc("False for a bitmap font: its glyphs are prepared at one size and scaled, and texts do not best-fit it.")

@@ -87,6 +87,7 @@ double BinaryReader::ReadDouble() { return Read<double>(); }
 
 std::shared_ptr<reflect::ByteArray> BinaryReader::ReadBytes(int64_t count) {
   MemoryStream& stream = Open(_stream);
+  if (count < 0) throw base::Error(base::Format("cannot read {0} byte(s)", count));
   const std::span<char> taken = stream.Take(std::clamp<int64_t>(stream.Length() - stream.Position(), 0, count));
   return std::make_shared<reflect::ByteArray>(std::string(taken.begin(), taken.end()));
 }

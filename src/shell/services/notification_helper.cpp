@@ -1,7 +1,9 @@
 #include "shell/services/notification_helper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -24,9 +26,20 @@ constexpr int kQuietUntil = 8;
 
 base::WallTime Now() { return engine::Player::Current().clock().WallTime(); }
 
+// A wall time counts nanoseconds: about 290 years either side of 1970.
+constexpr double kWallReach = 9e9;
+// Farther ahead than this, a notification is as good as never.
+constexpr double kFarthestAhead = 1e9;
+
+// Seconds from a script, as a span of wall time, held within `farthest` either way so that no conversion overflows.
+base::WallTime::duration WallSeconds(double seconds, double farthest) {
+  if (std::isnan(seconds)) throw std::invalid_argument("a time in seconds cannot be NaN");
+  return std::chrono::duration_cast<base::WallTime::duration>(
+      std::chrono::duration<double>(std::clamp(seconds, -farthest, farthest)));
+}
+
 base::DateTime LocalAfter(double secondsFromNow, base::WallTime from = Now()) {
-  return base::DateTime::Local(
-      from + std::chrono::duration_cast<base::WallTime::duration>(std::chrono::duration<double>(secondsFromNow)));
+  return base::DateTime::Local(from + WallSeconds(secondsFromNow, kFarthestAhead));
 }
 
 NotificationChannel Channel(const char* id, const char* name, const char* description) {
@@ -156,8 +169,7 @@ std::string NotificationHelper::GetTimeZone() {
 }
 
 base::DateTime NotificationHelper::ConvertFromUnixTimestamp(double timestamp) {
-  return base::DateTime::Utc(base::WallTime() + std::chrono::duration_cast<base::WallTime::duration>(
-                                                    std::chrono::duration<double>(timestamp)));
+  return base::DateTime::Utc(base::WallTime() + WallSeconds(timestamp, kWallReach));
 }
 
 double NotificationHelper::ConvertToUnixTimestamp(const base::DateTime& date) {

@@ -1,5 +1,7 @@
 #include "shell/telemetry/big_query_token_holder.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "base/format.h"
@@ -134,6 +136,7 @@ engine::Routine BigQueryTokenHolder::RefreshTokenPeriodically() {
 
 void BigQueryTokenHolder::OnTokenResponse(const std::shared_ptr<engine::http::Request>& /*request*/,
                                           const std::shared_ptr<WebRequestResponse>& response) {
+  if (!response) throw std::invalid_argument("a token reply needs a response");
   StopRoutine(_timeoutCoroutine);
   const std::string& body = response->DataAsText();
   if (!response->IsSuccess()) {

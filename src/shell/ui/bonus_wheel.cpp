@@ -47,7 +47,7 @@ std::optional<float> BonusWheel::BaseAngle(int targetIndex) const {
                                     sceneObject().name, prizeCount));
     return std::nullopt;
   }
-  return offset - static_cast<float>(round) * 360 - anglePerItem * static_cast<float>(targetIndex - 1);
+  return offset - static_cast<float>(round) * 360 - anglePerItem * (static_cast<float>(targetIndex) - 1);
 }
 
 void BonusWheel::ChooseCurve(std::optional<int> given) {

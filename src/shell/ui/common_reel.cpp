@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/content/instantiate.h"
@@ -11,6 +12,9 @@
 
 namespace shell {
 namespace {
+
+// An index moved by the strip's correction. Both may come from a script, so the sum wraps rather than overflow.
+int Shifted(int index, int64_t correction) { return static_cast<int>(index + correction); }
 
 // Rows that the reel may travel in one step of a frame: well under the row that tells a wrap from a move.
 constexpr float kRowsPerStep = 0.25F;
@@ -38,7 +42,7 @@ void CommonReel::Init(float height, std::vector<int> symbolIndecies, int arrStar
   reelHeight = height;
   this->symbolIndecies = std::move(symbolIndecies);
   symbolCount = static_cast<int>(this->symbolIndecies.size());
-  index_correction = -arrStartIndex;
+  index_correction = Shifted(0, -static_cast<int64_t>(arrStartIndex));
   spinStopCallback = std::move(completeSpinCallback);
   if (symbolCount == 0) {
     engine::Log::Error("Reel的symbolIndecies为空: a reel needs a strip of at least one symbol");
@@ -108,12 +112,12 @@ void CommonReel::StartSpin() {
 
 void CommonReel::StopSpin(int end) {
   stopFlag = true;
-  targetLogicIndex = end + index_correction;
+  targetLogicIndex = Shifted(end, index_correction);
 }
 
 std::shared_ptr<engine::Sprite> CommonReel::GetSpriteBySymbolIndex(int i) const {
   if (i >= 0 && i < symbolCount) {
-    const int id = symbolIndecies[i] + index_correction;
+    const int id = Shifted(symbolIndecies[i], index_correction);
     if (id >= 0 && id < static_cast<int>(config.Sprites.size())) return config.Sprites[id];
   }
   engine::Log::Error("SymbolIndex out of bound");
@@ -122,7 +126,7 @@ std::shared_ptr<engine::Sprite> CommonReel::GetSpriteBySymbolIndex(int i) const 
 
 int CommonReel::Mode(int v, int m) {
   if (m == 0) throw std::invalid_argument("Mode needs a modulus other than 0");
-  const int rest = v % m;
+  const auto rest = static_cast<int>(static_cast<int64_t>(v) % m);  // INT_MIN % -1 overflows in int.
   return rest != 0 && (rest < 0) != (m < 0) ? rest + m : rest;
 }
 
@@ -131,7 +135,12 @@ float CommonReel::Mode(float v, float m) {
   return v - m * std::floor(v / m);
 }
 
-int CommonReel::ToInt(float f) { return static_cast<int>(std::ceil(f - 0.5F)); }
+int CommonReel::ToInt(float f) {
+  const double rounded = std::ceil(static_cast<double>(f) - 0.5);
+  if (std::isnan(rounded)) return 0;
+  return static_cast<int>(
+      std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 float CommonReel::SnapToInt(float f) { return std::ceil(f - 0.5F); }
 

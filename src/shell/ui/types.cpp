@@ -1,5 +1,8 @@
 #include "shell/types.h"
 
+#include <limits>
+#include <stdexcept>
+
 #include "reflect/describe.h"
 #include "shell/ui/bonus_reel_config.h"
 #include "shell/ui/bonus_wheel.h"
@@ -466,8 +469,15 @@ void DescribeMeshEffects(reflect::Registry& types) {
   using Line = TextSpacing::Line;
   types.Record<Line>("TextSpacing.Line")
       .Doc("The triangle-stream vertices of one line: six a character.")
-      .Factory([](int startVertexIndex, int length) { return Line(startVertexIndex, length); },
-               "startVertexIndex, length")
+      .Factory(
+          [](int startVertexIndex, int length) {
+            if (startVertexIndex < 0 || length < 0 ||
+                length > (std::numeric_limits<int>::max() - startVertexIndex) / 6) {
+              throw std::out_of_range("a line lies between vertex 0 and the largest integer");
+            }
+            return Line(startVertexIndex, length);
+          },
+          "startVertexIndex, length")
       .Property("StartVertexIndex", &Line::StartVertexIndex)
       .Property("EndVertexIndex", &Line::EndVertexIndex)
       .Property("VertexCount", &Line::VertexCount);
