@@ -197,9 +197,10 @@ std::string Reference(const reflect::Registry& types) {
   std::ostringstream out;
   out << "# Lua API\n\n"
          "Every class that scripts reach through `CS`, written from the type registry by `scripts/lua-api`; do not\n"
-         "edit it by hand. `CS.<Name>` is the class, and calling it constructs one. Instance methods take `:`, fields\n"
+         "edit it by hand. `CS.<Name>` is the class; calling it runs a constructor. Instance methods take `:`, fields\n"
          "and properties `.`; static members take `.`. A `?` marks a parameter that may be nil, and `→` gives the\n"
-         "results: the returned value, then the out parameters.\n";
+         "results: the returned value, then the out parameters. An enumeration's members are integers, and\n"
+         "`typeof(CS.<Name>)` answers the class's `Engine.Type`.\n";
   for (const auto& [name, type] : types.all()) WriteType(out, *type);
   return out.str();
 }
