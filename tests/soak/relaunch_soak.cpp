@@ -67,7 +67,6 @@ Holding SettledHoldingOf(int process) {
 }  // namespace
 
 RelaunchSoak::RelaunchSoak() {
-  const base::Path signal = folder / "relaunch-now";
   // The game relaunches when the file appears, from an object of its own that replaces the one of the relaunch before;
   // what it has loaded stays loaded across, the unused goes first.
   SetProbe(base::ReplaceAll(R"lua(
@@ -85,7 +84,7 @@ RelaunchSoak::RelaunchSoak() {
       end
     end
   )lua",
-                            "SIGNAL", signal.string()));
+                            "SIGNAL", RelaunchSignal().string()));
   Pack();
   _server = std::make_unique<devserver::DevServer>(devserver::ServerOptions{.root = folder / "server",
                                                                             .httpPort = 0,
@@ -111,7 +110,7 @@ bool RelaunchSoak::Run(int relaunches) {
       std::printf("relaunch %d: %s\n", done, warm.Describe().c_str());
     }
     if (done == relaunches) break;
-    base::ReplaceFile(folder / "relaunch-now", "");
+    base::ReplaceFile(RelaunchSignal(), "");
   }
   const Holding last = SettledHoldingOf(player->id());
   std::printf("relaunch %d: %s\n", relaunches, last.Describe().c_str());

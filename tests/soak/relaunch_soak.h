@@ -21,6 +21,9 @@ class RelaunchSoak : private support::ServedSample {
   bool Run(int relaunches);
 
  private:
+  // The file whose appearance has the game relaunch.
+  base::Path RelaunchSignal() const { return folder / "relaunch-now"; }
+
   std::unique_ptr<devserver::DevServer> _server;
 };
 
