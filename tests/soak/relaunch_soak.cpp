@@ -40,7 +40,8 @@ int64_t FieldValue(std::string_view line) {
 Holding HoldingOf(int process) {
   Holding holding;
   const base::Path proc = base::Format("/proc/{0}", process);
-  for (const std::string_view line : base::SplitLines(base::ReadFile(proc / "status").value_or(""))) {
+  const std::string status = base::ReadFile(proc / "status").value_or("");
+  for (const std::string_view line : base::SplitLines(status)) {
     if (line.starts_with("VmRSS:")) holding.memory = FieldValue(line) << 10;
     if (line.starts_with("Threads:")) holding.threads = static_cast<int>(FieldValue(line));
   }
