@@ -20,6 +20,7 @@ class Process {
   // Kills it when it still runs.
   ~Process();
 
+  int id() const { return _id; }
   void Signal(int signal) const;
   bool HasEnded();
 

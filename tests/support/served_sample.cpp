@@ -17,9 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCollectorToken = "collector-e2e";
-constexpr const char* kAccessKey = "access-e2e";
-
 constexpr std::string_view kProbeFrame = R"lua(
 -- Added by the end-to-end tests: the game says when it starts, and the test's probe looks on.
 Probe = {}
@@ -101,15 +98,19 @@ void ServedSample::Serve(const std::vector<std::string>& options) {
   fs::create_directories(folder / "server");
   _server = std::make_unique<Process>(command);
   _serverSeen = 0;
+  int httpPort = 0;
   int tcpPort = 0;
   if (!_server->WaitForOutput("\n") ||
-      std::sscanf(_server->Output().c_str(), "listening http=%d tcp=%d", &_httpPort, &tcpPort) != 2) {
+      std::sscanf(_server->Output().c_str(), "listening http=%d tcp=%d", &httpPort, &tcpPort) != 2) {
     throw base::Error("the development server did not start: " + _server->Output());
   }
+  PointAt(httpPort);
+}
 
+void ServedSample::PointAt(int httpPort) {
   std::string settings = *base::ReadFile(folder / "source/settings.json");
   for (const auto& [placeholder, value] :
-       {std::pair<std::string_view, std::string>{"{HTTP_PORT}", std::to_string(_httpPort)},
+       {std::pair<std::string_view, std::string>{"{HTTP_PORT}", std::to_string(httpPort)},
         {"{COLLECTOR_TOKEN}", kCollectorToken},
         {"{ACCESS_KEY}", kAccessKey}}) {
     settings = base::ReplaceAll(settings, placeholder, value);

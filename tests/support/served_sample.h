@@ -23,6 +23,9 @@ class ServedSample {
  public:
   static constexpr const char* kAssetFolder = "halvane_v2/android";
   static constexpr const char* kStarted = "probe: started";
+  // What the app's settings give the server, and what the server must take.
+  static constexpr const char* kCollectorToken = "collector-e2e";
+  static constexpr const char* kAccessKey = "access-e2e";
 
   ServedSample();
   ~ServedSample();
@@ -38,6 +41,8 @@ class ServedSample {
 
   // The development server on free ports, with further options (its faults). The app's settings point at it.
   void Serve(const std::vector<std::string>& options = {});
+  // The app's settings point at a server of the tree `folder / "server"` on this port, which the caller runs.
+  void PointAt(int httpPort);
   // Nothing answers at the server's address afterwards; the settings still point there.
   void StopServing();
   Process& server() { return *_server; }
@@ -79,7 +84,6 @@ class ServedSample {
   std::string _probe;
   std::unique_ptr<Process> _server;
   size_t _serverSeen = 0;  // What the server had said before the latest run.
-  int _httpPort = 0;
 };
 
 }  // namespace support

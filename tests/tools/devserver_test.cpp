@@ -153,6 +153,40 @@ TEST_F(DevServerTest, FaultsHitTheirPathsAsOftenAsAskedThenTheFileIsServedAsItIs
   EXPECT_EQ(Get(path)->body, bytes);
 }
 
+TEST_F(DevServerTest, RandomFaultsAreOfEveryKindAndASeedPlaysThemAgain) {
+  const std::string path = std::string("/") + kBundle;
+  // What each request met: "500", "cut N" with the bytes that came, "corrupt" or "whole".
+  const auto play = [&](double chance) {
+    server->SetFaults({.random = Faults::Random{.seed = 7, .chance = chance}});
+    std::vector<std::string> met;
+    for (int request = 0; request < 60; ++request) {
+      std::string received;
+      const httplib::Result result = client->Get(path, [&](const char* data, size_t length) {
+        received.append(data, length);
+        return true;
+      });
+      if (!result) {
+        EXPECT_LT(received.size(), bytes.size());
+        EXPECT_EQ(received, bytes.substr(0, received.size()));
+        met.push_back(base::Format("cut {0}", received.size()));
+      } else if (result->status == 500) {
+        met.emplace_back("500");
+      } else {
+        EXPECT_EQ(result->status, 200);
+        EXPECT_EQ(received.size(), bytes.size());
+        met.emplace_back(received == bytes ? "whole" : "corrupt");
+      }
+    }
+    return met;
+  };
+  const std::vector<std::string> half = play(0.5);
+  for (const std::string kind : {"500", "cut ", "corrupt", "whole"}) {
+    EXPECT_THAT(half, testing::Contains(StartsWith(kind)));
+  }
+  EXPECT_EQ(play(0.5), half);
+  EXPECT_THAT(play(0), testing::Each("whole"));
+}
+
 TEST_F(DevServerTest, IssuesTokensThatCarryBatchesUntilTheyExpire) {
   EXPECT_EQ(Get("/get_logging_access_token?key=wrong")->status, 403);
   const httplib::Result issued = Get(std::string("/get_logging_access_token?key=") + kAccessKey);

@@ -83,6 +83,8 @@ void DevServer::AddRoutes() {
         _print(base::Format("fault {0} for {1}", *hit.status, request.path));
         return;
       }
+      if (hit.cutAfter || hit.cutShare) _print("fault cut for " + request.path);
+      if (hit.corrupted) _print("fault corrupt for " + request.path);
       handle(request, response, hit);
     };
   };

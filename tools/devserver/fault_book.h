@@ -17,6 +17,7 @@ class FaultBook {
   struct Hit {
     std::optional<int> status;
     std::optional<int64_t> cutAfter;
+    std::optional<double> cutShare;  // Of the body sent, from 0 to 1: where a random cut falls.
     bool corrupted = false;
   };
 
@@ -29,9 +30,12 @@ class FaultBook {
   Hit Take(std::string_view path);
 
  private:
+  Hit Draw(std::string_view path);
+
   std::mutex _mutex;
   Faults _faults;
   std::map<std::string, int, std::less<>> _requests;
+  std::map<std::string, uint64_t, std::less<>> _drawn;  // Requests of each path that met the random draw.
 };
 
 }  // namespace devserver

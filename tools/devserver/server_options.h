@@ -26,6 +26,15 @@ struct Faults {
   std::set<std::string, std::less<>> corrupted;
   // Each fault hits this many requests of its path, and later ones are served as they are; 0: every request.
   int times = 0;
+
+  // Faults drawn at random for the requests that meet none of the above: each meets one with `chance`, a status 500,
+  // a transfer cut at a random point of its body or a corrupted byte alike. A draw depends only on the seed, the path
+  // and the number of the path's earlier requests, so one seed plays the same faults again whatever the threads do.
+  struct Random {
+    uint64_t seed = 0;
+    double chance = 0;
+  };
+  std::optional<Random> random;
 };
 
 struct ServerOptions {

@@ -83,7 +83,8 @@ void TreeFiles::Serve(const httplib::Request& request, httplib::Response& respon
   transfer->file = std::move(descriptor);
   transfer->first = range.first;
   transfer->length = range.length;
-  transfer->cutAfter = hit.cutAfter;
+  transfer->cutAfter =
+      hit.cutShare ? static_cast<int64_t>(static_cast<double>(range.length) * *hit.cutShare) : hit.cutAfter;
   transfer->corrupted = hit.corrupted;
   response.set_content_provider(
       static_cast<size_t>(range.length), ContentType(*file),

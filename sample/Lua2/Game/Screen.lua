@@ -22,6 +22,11 @@ end
 function Screen.Show()
   local request = CS.AssetBundles.AssetBundleManager.Instance:LoadAsset(kTemplate, typeof(CS.Engine.SceneObject))
   local layers = CS.Engine.SceneObject.Find("UIRoot/Layers")
+  -- A relaunch starts the game afresh in the same scene: the screen of the game before goes with it.
+  local earlier = CS.Engine.SceneObject.Find("UIRoot/Layers/GameScreen")
+  if earlier then
+    earlier:Destroy()
+  end
   view = CS.Engine.SceneObject.Instantiate(request.asset, layers and layers.transform)
   view.name = "GameScreen"
   Part("btnHello", CS.Engine.Button).onClick:Add(function()

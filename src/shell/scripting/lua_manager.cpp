@@ -4,6 +4,7 @@
 #include "engine/system/log.h"
 #include "engine/system/time.h"
 #include "shell/core/logger.h"
+#include "shell/net/network_manager.h"
 #include "shell/scripting/lua_exception.h"
 #include "shell/telemetry/splunk_manager.h"
 
@@ -126,6 +127,9 @@ void LuaManager::Dispose() {
     // frame, so that a script of it may be the caller.
     env->Close();
   }
+  // Only scripts open connections, and none of another environment can reach these: left open, each relaunch would
+  // keep one more socket, worker and receive buffer for good.
+  if (NetworkManager* network = NetworkManager::Existing()) network->Dispose();
 }
 
 void LuaManager::OnClickEscape() {

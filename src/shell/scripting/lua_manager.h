@@ -34,7 +34,8 @@ class LuaManager final : public MonoSingleton<LuaManager> {
   void Init() override;
 
   // Shuts the input down, unbinds the ticks and drops the environment, which is closed: functions held from it do
-  // nothing from now on. Safe from within a script of that environment.
+  // nothing from now on. The connections that scripts opened are disposed. Safe from within a script of that
+  // environment.
   void Dispose() override;
 
   // A new environment with the bundle loader as its only loader of its own.

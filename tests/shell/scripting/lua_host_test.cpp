@@ -1,8 +1,11 @@
+#include "base/text.h"
 #include "engine/scene/world.h"
 #include "engine/system/time.h"
 #include "lua_game_fixture.h"
 #include "shell/facade/sdk_manager.h"
+#include "shell/net/network_manager.h"
 #include "shell/scripting/device_input_hooks.h"
+#include "support/tcp_peer.h"
 
 namespace shell {
 namespace {
@@ -144,6 +147,25 @@ TEST_F(LuaGameTest, ARestartFromLuaStartsAFreshGameAndLeavesTheOldCallbacksInert
   EXPECT_THAT(Collected("launch", 2),
               ElementsAre(HasSubstr("msg=tovik_mgr_onstart"), HasSubstr("msg=tovik_mgr_restart")));
   TakeErrors();
+}
+
+TEST_F(LuaGameTest, ARestartClosesTheConnectionsOfTheOldGameAndTheNewOneConnectsAgain) {
+  support::TcpServer server;
+  Put("Lua2/GameMain.lua", base::ReplaceAll(R"lua(
+    GameMain = NewGameMain()
+    function GameMain.Start()
+      local connection = CS.Pavex.NetworkManager.Instance:CreateConnection()
+      connection:SetHostPort("127.0.0.1", PORT)
+      connection:Connect()
+    end
+    function GameMain.OnClickEscape() CS.LuaManager.Instance:RestartLuaRuntime() end)lua",
+                                            "PORT", std::to_string(server.port())));
+  Boot();
+  support::TcpPeer first = server.Accept();
+  Lua("CS.LuaManager.Instance:OnClickEscape()");
+  support::TcpPeer second = server.Accept();
+  EXPECT_TRUE(first.WaitForClose());
+  EXPECT_EQ(NetworkManager::Instance().socketList.size(), 1);
 }
 
 }  // namespace
