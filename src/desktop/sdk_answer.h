@@ -13,7 +13,7 @@
 
 namespace desktop {
 
-inline void AnswerLater(std::function<void()> answer, bool onOtherThread) {
+inline void AnswerLater(std::function<void()> answer, bool onOtherThread = false) {
   if (onOtherThread) {
     engine::MainThread::Post(
         [answer = std::move(answer)] { RunOnOtherThread([&answer] { engine::Guarded(answer); }); });
