@@ -1,4 +1,4 @@
-#include "sample_game.h"
+#include "devserver/sample_game.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "plan.h"
+#include "pack/plan.h"
 
 #include <set>
 
