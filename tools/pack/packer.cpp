@@ -113,7 +113,7 @@ std::string AssetMap(const std::vector<Bundle>& bundles, int keyLength) {
         throw base::Error(base::Format("\"{0}\" and \"{1}\" have the same map key {2}; choose a longer keyLength",
                                        place->second, asset.path, key));
       }
-      lines[asset.path] = stem + "," + key + "\n";
+      lines[asset.path] = base::Format("{0},{1}\n", stem, key);
     }
   }
   std::string map;
