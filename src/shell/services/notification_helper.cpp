@@ -7,7 +7,6 @@
 
 #include "base/error.h"
 #include "engine/system/log.h"
-#include "engine/system/player.h"
 #include "engine/system/time.h"
 #include "platform/service.h"
 #include "shell/services/android_notification_center_extensions.h"
@@ -22,9 +21,7 @@ using std::chrono::seconds;
 constexpr int kQuietFrom = 22;
 constexpr int kQuietUntil = 8;
 
-base::WallTime Now() { return engine::Player::Current().clock().WallTime(); }
-
-base::DateTime LocalAfter(double secondsFromNow, base::WallTime from = Now()) {
+base::DateTime LocalAfter(double secondsFromNow, base::WallTime from = engine::Time::WallNow()) {
   return base::DateTime::Local(
       from + std::chrono::duration_cast<base::WallTime::duration>(std::chrono::duration<double>(secondsFromNow)));
 }
@@ -147,7 +144,7 @@ std::optional<std::string> NotificationHelper::GetAppOpenIntentData() {
 }
 
 std::string NotificationHelper::GetTimeZone() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(Now());
+  const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::WallNow());
   std::tm local{};
   localtime_r(&now, &local);
   const long offsetMinutes = local.tm_gmtoff / 60;
