@@ -23,11 +23,7 @@ std::shared_ptr<NotificationPlatform> NotificationPlatform::Create() {
     const auto raise = [weak, notification] {
       if (const auto alive = weak.lock()) alive->NotificationReceived.Raise(FromDevice(notification));
     };
-    if (engine::MainThread::IsCurrent()) {
-      raise();
-    } else {
-      engine::MainThread::Post(raise);
-    }
+    engine::MainThread::Run(raise);
   });
   return made;
 }
