@@ -294,6 +294,19 @@ TEST_F(BundleTest, AnUnknownTypeOrFieldNamesTheAssetAndThePlace) {
   EXPECT_EQ(good->LoadAsset("Set.asset", &reflect::TypeOf<Texture>()), nullptr);
 }
 
+TEST_F(BundleTest, ABundleFromMemoryNamesItselfWhenItCannotOpen) {
+  const std::string named = R"(Cannot open the bundle "ui.assetbundle")";
+  try {
+    AssetBundle::OpenMemory("not a zip", "ui.assetbundle");
+    ADD_FAILURE() << "opened";
+  } catch (const base::Error& thrown) {
+    EXPECT_THAT(thrown.what(), HasSubstr(named));
+  }
+  const auto opening = AssetBundle::OpenMemoryAsync("not a zip", "ui.assetbundle");
+  opening->Finish();
+  EXPECT_THAT(opening->error(), HasSubstr(named));
+}
+
 TEST_F(BundleTest, DamagedOrTruncatedBundlesFailToOpen) {
   std::string script;
   for (int line = 0; line < 40; ++line) script += "print('line " + std::to_string(line) + "')\n";
