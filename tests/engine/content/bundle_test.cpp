@@ -2,6 +2,7 @@
 
 #include "content_fixture.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/content/bundle_requests.h"
 #include "engine/content/manifest.h"
 #include "engine/content/scene_asset.h"
 #include "engine/content/text_asset.h"
