@@ -79,7 +79,7 @@ std::shared_ptr<PendingNotification> NotificationMgr::ScheduleNotification(
   } else if (!notification->id) {
     notification->id = IdFromTime();
   }
-  const auto pending = std::make_shared<PendingNotification>(notification);
+  auto pending = std::make_shared<PendingNotification>(notification);
   PendingNotifications.push_back(pending);
   return pending;
 }
