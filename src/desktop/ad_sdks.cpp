@@ -3,6 +3,7 @@
 #include "desktop/consent.h"
 #include "desktop/mobile_ads.h"
 #include "desktop/sdk_call.h"
+#include "desktop/stand_in.h"
 #include "engine/system/main_thread.h"
 #include "platform/service.h"
 #include "reflect/describe.h"
@@ -12,9 +13,9 @@ namespace {
 
 using engine::MainThread;
 
-DesktopMobileAds& Ads() { return dynamic_cast<DesktopMobileAds&>(platform::Service<platform::MobileAds>()); }
+DesktopMobileAds& Ads() { return StandIn<DesktopMobileAds, platform::MobileAds>(); }
 
-DesktopConsent& ConsentService() { return dynamic_cast<DesktopConsent&>(platform::Service<platform::Consent>()); }
+DesktopConsent& ConsentService() { return StandIn<DesktopConsent, platform::Consent>(); }
 
 void AdPaid(int64_t valueMicros, const std::string& currencyCode, int precision) {
   MainThread::Post(

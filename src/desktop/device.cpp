@@ -9,6 +9,7 @@
 #include "desktop/outside_sdks.h"
 #include "desktop/service_sdks.h"
 #include "desktop/soft_keyboard.h"
+#include "desktop/stand_in.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -27,6 +28,6 @@ void InstallDevice() {
   InstallFoldWindow();
 }
 
-JavaRuntime& Java() { return dynamic_cast<JavaRuntime&>(platform::Service<platform::JavaBridge>()); }
+JavaRuntime& Java() { return StandIn<JavaRuntime, platform::JavaBridge>(); }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "desktop/fold_window.h"
 
 #include <optional>
+#include <utility>
 
 #include "base/text.h"
 #include "desktop/device.h"

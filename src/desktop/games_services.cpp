@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "desktop/journal.h"
+#include "desktop/sdk_answer.h"
 #include "desktop/sdk_call.h"
 #include "engine/system/device.h"
 #include "engine/system/main_thread.h"
@@ -9,11 +10,6 @@
 
 namespace desktop {
 namespace {
-
-template <class Answer, class... Results>
-void AnswerLater(Answer answer, Results... results) {
-  engine::MainThread::Post([answer = std::move(answer), results...] { answer(results...); });
-}
 
 std::string PlayerId() { return "g" + base::Md5Hex("games" + engine::Slot<engine::DeviceFacts>().id).substr(0, 20); }
 
@@ -32,7 +28,8 @@ void DesktopGamesServices::Authenticate(bool manual, base::Callback<void(bool si
 void DesktopGamesServices::RequestServerSideAccess(bool forceRefreshToken,
                                                    base::Callback<void(const std::string& code)> answer) {
   EnterSdk(kName, "RequestServerSideAccess", forceRefreshToken);
-  AnswerLater(std::move(answer), "4/" + base::Md5Hex(PlayerId() + (forceRefreshToken ? "fresh" : "")));
+  AnswerLater([answer = std::move(answer),
+               code = "4/" + base::Md5Hex(PlayerId() + (forceRefreshToken ? "fresh" : ""))] { answer(code); });
 }
 
 platform::GamesPlayer DesktopGamesServices::LocalUser() {
@@ -46,12 +43,12 @@ void DesktopGamesServices::ReportProgress(const std::string& achievementId, doub
                                           base::Callback<void(bool reported)> answer) {
   const bool reported = !Journal::Record(kName, "ReportProgress", achievementId, percent);
   if (reported) _progress[achievementId] = std::max(_progress[achievementId], percent);
-  AnswerLater(std::move(answer), reported);
+  AnswerLater([answer = std::move(answer), reported] { answer(reported); });
 }
 
 void DesktopGamesServices::LoadAchievementDescriptions(base::Callback<void(int count)> answer) {
   const bool loaded = !Journal::Record(kName, "LoadAchievementDescriptions");
-  AnswerLater(std::move(answer), loaded ? static_cast<int>(_progress.size()) : 0);
+  AnswerLater([answer = std::move(answer), count = loaded ? static_cast<int>(_progress.size()) : 0] { answer(count); });
 }
 
 void DesktopGamesServices::LoadAchievements(
@@ -61,7 +58,7 @@ void DesktopGamesServices::LoadAchievements(
     achievements.emplace();
     for (const auto& [id, percent] : _progress) achievements->push_back({id, percent, percent >= 100});
   }
-  AnswerLater(std::move(answer), achievements);
+  AnswerLater([answer = std::move(answer), achievements = std::move(achievements)] { answer(achievements); });
 }
 
 void DesktopGamesServices::RecordEvent(const std::string& eventName, const std::string& propertyName,
@@ -75,7 +72,7 @@ void DesktopGamesServices::OpenSavedGame(const std::string& filename,
                                          base::Callback<void(const std::optional<std::string>& opened)> answer) {
   std::optional<std::string> opened;
   if (!Journal::Record(kName, "OpenSavedGame", filename)) opened = filename;
-  AnswerLater(std::move(answer), opened);
+  AnswerLater([answer = std::move(answer), opened = std::move(opened)] { answer(opened); });
 }
 
 void DesktopGamesServices::CommitSavedGame(const std::string& opened, const std::string& bytes,
@@ -83,7 +80,7 @@ void DesktopGamesServices::CommitSavedGame(const std::string& opened, const std:
                                            base::Callback<void(bool committed)> answer) {
   const bool committed = !Journal::Record(kName, "CommitSavedGame", opened, bytes, description);
   if (committed) _savedGames[opened] = bytes;
-  AnswerLater(std::move(answer), committed);
+  AnswerLater([answer = std::move(answer), committed] { answer(committed); });
 }
 
 void DesktopGamesServices::ReadSavedGame(const std::string& opened,
@@ -93,7 +90,7 @@ void DesktopGamesServices::ReadSavedGame(const std::string& opened,
     const auto found = _savedGames.find(opened);
     bytes = found == _savedGames.end() ? std::string() : found->second;
   }
-  AnswerLater(std::move(answer), bytes);
+  AnswerLater([answer = std::move(answer), bytes = std::move(bytes)] { answer(bytes); });
 }
 
 void InstallGamesServices() { platform::Provide<platform::GamesServices>(std::make_shared<DesktopGamesServices>()); }

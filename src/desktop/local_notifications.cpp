@@ -6,6 +6,7 @@
 #include "desktop/other_thread.h"
 #include "desktop/sdk_call.h"
 #include "engine/system/player.h"
+#include "engine/system/time.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -51,8 +52,6 @@ void Enter(std::string_view method, const Args&... args) {
   EnterSdk(DesktopLocalNotifications::kName, method, args...);
 }
 
-base::WallTime Now() { return engine::Player::Current().clock().WallTime(); }
-
 // By name at each call: a stand-in that held itself would never end.
 JavaValue ClassNamed(std::string_view name) { return JavaRef(Java().FindClass(name)); }
 
@@ -96,7 +95,7 @@ int32_t DesktopLocalNotifications::Schedule(const Notification& notification, co
     while (_scheduled.contains(_nextId) || _tray.contains(_nextId)) ++_nextId;
     id = _nextId++;
   }
-  Scheduled& scheduled = _scheduled[id] = {notification, channelId, Now()};
+  Scheduled& scheduled = _scheduled[id] = {notification, channelId, engine::Time::WallNow()};
   scheduled.notification.id = id;
   if (notification.deliveryTime) scheduled.due = notification.deliveryTime->ToWallTime();
   return id;
@@ -132,7 +131,7 @@ void DesktopLocalNotifications::OnForeground() { Enter("OnForeground"); }
 void DesktopLocalNotifications::OnBackground() { Enter("OnBackground"); }
 
 void DesktopLocalNotifications::Deliver() {
-  const base::WallTime now = Now();
+  const base::WallTime now = engine::Time::WallNow();
   std::vector<Scheduled> due;
   for (auto next = _scheduled.begin(); next != _scheduled.end();) {
     if (next->second.due > now) {

@@ -1,5 +1,7 @@
 #include "desktop/mobile_services_kit.h"
 
+#include <map>
+
 #include "desktop/journal.h"
 #include "desktop/sdk_call.h"
 #include "engine/system/main_thread.h"

@@ -2,9 +2,8 @@
 
 #include "base/digest.h"
 #include "desktop/journal.h"
-#include "desktop/other_thread.h"
+#include "desktop/sdk_answer.h"
 #include "engine/system/device.h"
-#include "engine/system/main_thread.h"
 #include "platform/service.h"
 
 namespace desktop {
@@ -18,21 +17,20 @@ std::string DesktopPushMessages::Token() const {
 void DesktopPushMessages::SetAutoInitEnabled(bool enabled) {
   Journal::Record(kName, "SetAutoInitEnabled", enabled);
   if (!enabled || std::exchange(_registered, true)) return;
-  engine::MainThread::Post(
-      [this, token = Token()] { RunOnOtherThread([this, token] { tokenReceived.Raise(token); }); });
+  AnswerLater([this, token = Token()] { tokenReceived.Raise(token); }, true);
 }
 
 // Told to fail, the SDK answers without a token.
 void DesktopPushMessages::GetToken(base::Callback<void(const std::string& token)> answer) {
   const std::string token = Journal::Record(kName, "GetToken") ? std::string() : Token();
-  engine::MainThread::Post([answer = std::move(answer), token] { RunOnOtherThread([&] { answer(token); }); });
+  AnswerLater([answer = std::move(answer), token] { answer(token); }, true);
 }
 
 void DesktopPushMessages::Push(const reflect::Value& data) {
   PushMessage message{.messageId = "desktop:" + std::to_string(++_messages), .from = "desktop"};
   if (data.text()) message.body = *data.text();
   if (!data.IsNil() && !data.text()) message.data = reflect::FromValue<std::map<std::string, std::string>>(data);
-  engine::MainThread::Post([this, message] { RunOnOtherThread([&] { messageReceived.Raise(message); }); });
+  AnswerLater([this, message] { messageReceived.Raise(message); }, true);
 }
 
 void InstallPushMessages() { platform::Provide<platform::PushMessages>(std::make_shared<DesktopPushMessages>()); }

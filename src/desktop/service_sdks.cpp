@@ -7,18 +7,13 @@
 #include "desktop/push_messages.h"
 #include "desktop/screenshots.h"
 #include "desktop/social.h"
-#include "platform/service.h"
+#include "desktop/stand_in.h"
 #include "reflect/describe.h"
 
 namespace desktop {
 namespace {
 
-template <class Desktop, class Interface>
-Desktop& Stand() {
-  return dynamic_cast<Desktop&>(platform::Service<Interface>());
-}
-
-DesktopMobileServicesKit& Kit() { return Stand<DesktopMobileServicesKit, platform::MobileServicesKit>(); }
+DesktopMobileServicesKit& Kit() { return StandIn<DesktopMobileServicesKit, platform::MobileServicesKit>(); }
 
 }  // namespace
 
@@ -38,7 +33,7 @@ void DescribeServiceControls(reflect::Registry& types) {
           "OpenLink", [](std::optional<std::string> url) { Kit().OpenLink(url); }, "url")
       .Doc("Opens the app with a link: a web address as a universal link, anything else by its scheme.")
       .StaticMethod(
-          "Push", [](const reflect::Value& data) { Stand<DesktopPushMessages, platform::PushMessages>().Push(data); },
+          "Push", [](const reflect::Value& data) { StandIn<DesktopPushMessages, platform::PushMessages>().Push(data); },
           "data")
       .Doc("A push message with this data table; a text is a message without data, nil one without anything.")
       .StaticMethod("Screenshot", &TakeScreenshot, "path")
@@ -49,7 +44,7 @@ void DescribeServiceControls(reflect::Registry& types) {
       .Doc("What the network notifier finds, while it runs.")
       .StaticMethod(
           "TapNotification",
-          [](int32_t id) { return Stand<DesktopLocalNotifications, platform::LocalNotifications>().Tap(id); }, "id")
+          [](int32_t id) { return StandIn<DesktopLocalNotifications, platform::LocalNotifications>().Tap(id); }, "id")
       .Doc("The player taps a shown notification, which opens the app. False when the tray does not hold it.");
 }
 

@@ -5,6 +5,7 @@
 #include "base/digest.h"
 #include "base/format.h"
 #include "desktop/journal.h"
+#include "desktop/sdk_answer.h"
 #include "desktop/sdk_call.h"
 #include "engine/system/device.h"
 #include "engine/system/main_thread.h"
@@ -30,10 +31,6 @@ std::optional<SocialResult> Answer(std::optional<int> failure, std::string_view 
       return SocialResult{.error = base::Format("{0} failed with code {1}", method, *failure),
                           .rawResult = base::Format(R"({{"error":{{"code":{0}}}}})", *failure)};
   }
-}
-
-void AnswerLater(SocialAnswer answer, std::optional<SocialResult> result) {
-  engine::MainThread::Post([answer = std::move(answer), result = std::move(result)] { answer(result); });
 }
 
 reflect::Value ForJournal(const platform::AppRequest& request) {
@@ -104,7 +101,7 @@ void DesktopSocial::LogAppEvent(const std::string& name, float valueToSum, const
 void DesktopSocial::GraphRequest(const std::string& query, platform::GraphMethod method, SocialAnswer answer) {
   const auto failure = Journal::Record(kName, "GraphRequest", query, reflect::NameOf(method));
   const std::string raw = nlohmann::json{{"id", UserId()}, {"query", query}}.dump();
-  AnswerLater(std::move(answer), Answer(failure, "GraphRequest", raw));
+  AnswerLater([answer = std::move(answer), result = Answer(failure, "GraphRequest", raw)] { answer(result); });
 }
 
 std::optional<platform::SocialProfile> DesktopSocial::CurrentProfile() {
@@ -120,13 +117,15 @@ void DesktopSocial::SetShareDialogMode(platform::ShareDialogMode mode) {
 void DesktopSocial::ShareLink(const std::string& url, const std::string& title, const std::string& description,
                               const std::string& photoUrl, SocialAnswer answer) {
   const auto failure = Journal::Record(kName, "ShareLink", url, title, description, photoUrl);
-  AnswerLater(std::move(answer), Answer(failure, "ShareLink", nlohmann::json{{"postId", UserId() + "_1"}}.dump()));
+  AnswerLater(
+      [answer = std::move(answer),
+       result = Answer(failure, "ShareLink", nlohmann::json{{"postId", UserId() + "_1"}}.dump())] { answer(result); });
 }
 
 void DesktopSocial::SendAppRequest(const platform::AppRequest& request, SocialAnswer answer) {
   const auto failure = Journal::Record(kName, "SendAppRequest", ForJournal(request));
   const std::string raw = nlohmann::json{{"request", "1"}, {"to", request.to}}.dump();
-  AnswerLater(std::move(answer), Answer(failure, "SendAppRequest", raw));
+  AnswerLater([answer = std::move(answer), result = Answer(failure, "SendAppRequest", raw)] { answer(result); });
 }
 
 void InstallSocial() { platform::Provide<platform::Social>(std::make_shared<DesktopSocial>()); }

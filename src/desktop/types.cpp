@@ -8,12 +8,12 @@
 #include "desktop/journal.h"
 #include "desktop/service_sdks.h"
 #include "desktop/soft_keyboard.h"
+#include "desktop/stand_in.h"
 #include "engine/audio/audio_output.h"
 #include "engine/input/input_devices.h"
 #include "engine/input/mouse.h"
 #include "engine/system/main_thread.h"
 #include "engine/system/player.h"
-#include "platform/service.h"
 #include "reflect/describe.h"
 
 namespace desktop {
@@ -57,11 +57,6 @@ void GamepadButton(const std::string& name, bool pressed) {
 
 void GamepadStick(float x, float y) {
   MainThread::Post([x, y] { Slot<engine::InputDevices>().EnsureGamepad().leftStick = {x, y}; });
-}
-
-template <class Desktop, class Interface>
-Desktop& StandIn() {
-  return dynamic_cast<Desktop&>(platform::Service<Interface>());
 }
 
 void FailNext(const std::string& target, const std::string& method, int code) {

@@ -1,4 +1,4 @@
-#include "byte_range.h"
+#include "devserver/byte_range.h"
 
 #include <optional>
 

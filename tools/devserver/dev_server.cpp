@@ -1,4 +1,4 @@
-#include "dev_server.h"
+#include "devserver/dev_server.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>

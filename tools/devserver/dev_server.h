@@ -7,13 +7,13 @@
 #include <memory>
 #include <thread>
 
+#include "devserver/fault_book.h"
+#include "devserver/frame_server.h"
+#include "devserver/printer.h"
+#include "devserver/server_options.h"
+#include "devserver/telemetry_endpoints.h"
+#include "devserver/tree_files.h"
 #include "engine/system/clock.h"
-#include "fault_book.h"
-#include "frame_server.h"
-#include "printer.h"
-#include "server_options.h"
-#include "telemetry_endpoints.h"
-#include "tree_files.h"
 
 namespace httplib {
 class Server;

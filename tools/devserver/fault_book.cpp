@@ -1,4 +1,4 @@
-#include "fault_book.h"
+#include "devserver/fault_book.h"
 
 #include "base/digest.h"
 

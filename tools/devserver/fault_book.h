@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "server_options.h"
+#include "devserver/server_options.h"
 
 namespace devserver {
 

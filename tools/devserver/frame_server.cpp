@@ -1,4 +1,4 @@
-#include "frame_server.h"
+#include "devserver/frame_server.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 #include "base/error.h"
 #include "base/format.h"
-#include "sample_game.h"
+#include "devserver/sample_game.h"
 
 namespace devserver {
 namespace {

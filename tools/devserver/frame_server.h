@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "base/descriptor.h"
-#include "printer.h"
+#include "devserver/printer.h"
 #include "shell/net/frame_scrambler.h"
 
 namespace devserver {

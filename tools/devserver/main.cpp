@@ -8,7 +8,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "dev_server.h"
+#include "devserver/dev_server.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "printer.h"
+#include "devserver/printer.h"
 
 #include <cstdio>
 

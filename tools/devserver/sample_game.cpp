@@ -1,4 +1,4 @@
-#include "sample_game.h"
+#include "devserver/sample_game.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +28,7 @@ SampleGame::Reply SampleGame::Answer(std::string_view request) {
   if (command == "spin") {
     std::uniform_int_distribution<int> stop(0, kStops - 1);
     std::vector<int> stops;
+    stops.reserve(kReels);
     for (int reel = 0; reel < kReels; ++reel) stops.push_back(stop(_random));
     const Json reply = {{"cmd", "spin"}, {"stops", stops}};
     return {reply.dump(), "tcp spin " + reply["stops"].dump()};

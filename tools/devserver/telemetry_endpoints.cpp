@@ -1,4 +1,4 @@
-#include "telemetry_endpoints.h"
+#include "devserver/telemetry_endpoints.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "printer.h"
-#include "token_issuer.h"
+#include "devserver/printer.h"
+#include "devserver/token_issuer.h"
 
 namespace devserver {
 

@@ -1,4 +1,4 @@
-#include "token_issuer.h"
+#include "devserver/token_issuer.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "tree_files.h"
+#include "devserver/tree_files.h"
 
 #include <fcntl.h>
 #include <httplib.h>
@@ -6,7 +6,7 @@
 
 #include "base/descriptor.h"
 #include "base/format.h"
-#include "byte_range.h"
+#include "devserver/byte_range.h"
 #include "reflect/json.h"
 
 namespace devserver {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/files.h"
-#include "fault_book.h"
+#include "devserver/fault_book.h"
 
 namespace httplib {
 struct Request;

@@ -4,7 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "packer.h"
+#include "pack/packer.h"
 
 int main(int argc, char** argv) {
   constexpr int kFailed = 2;

@@ -1,4 +1,4 @@
-#include "packer.h"
+#include "pack/packer.h"
 
 #include <algorithm>
 #include <map>
@@ -10,9 +10,9 @@
 #include "base/error.h"
 #include "base/format.h"
 #include "engine/content/zip_writer.h"
-#include "plan.h"
+#include "pack/plan.h"
+#include "pack/script_pickle.h"
 #include "reflect/json.h"
-#include "script_pickle.h"
 
 namespace pack {
 namespace {
@@ -113,7 +113,7 @@ std::string AssetMap(const std::vector<Bundle>& bundles, int keyLength) {
         throw base::Error(base::Format("\"{0}\" and \"{1}\" have the same map key {2}; choose a longer keyLength",
                                        place->second, asset.path, key));
       }
-      lines[asset.path] = stem + "," + key + "\n";
+      lines[asset.path] = base::Format("{0},{1}\n", stem, key);
     }
   }
   std::string map;
@@ -149,6 +149,7 @@ void Pack(const base::Path& source, const base::Path& out) {
   const std::string map = AssetMap(bundles, plan.keyLength);
   for (Bundle& bundle : bundles) {
     std::vector<std::pair<std::string, std::string>> entries;
+    entries.reserve(bundle.assets.size());
     for (const Asset& asset : bundle.assets) entries.emplace_back(std::string(kPrefix) + asset.path, Read(asset));
     bundle.bytes = Zip(entries);
   }

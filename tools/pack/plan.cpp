@@ -1,10 +1,11 @@
-#include "plan.h"
+#include "pack/plan.h"
 
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "base/error.h"
+#include "base/format.h"
 #include "reflect/json.h"
 
 namespace pack {
@@ -15,7 +16,7 @@ using reflect::Json;
 void OnlyKeys(const Json& object, const std::set<std::string>& keys, const std::string& place) {
   if (!object.is_object()) throw base::Error(place + " must be an object");
   for (const auto& [key, value] : object.items()) {
-    if (!keys.contains(key)) throw base::Error(place + " has an unknown key \"" + key + "\"");
+    if (!keys.contains(key)) throw base::Error(base::Format("{0} has an unknown key \"{1}\"", place, key));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "script_pickle.h"
+#include "pack/script_pickle.h"
 
 #include <lz4.h>
 #include <lz4hc.h>

@@ -43,9 +43,11 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, SceneObject&
     const size_t dot = curve.property.find('.');
     const std::string fieldName = curve.property.substr(0, dot);
     target.type = reflect::Types().Find(curve.type);
-    if (!target.type || !target.type->IsA(reflect::TypeOf<Component>())) {
+    const bool isComponent = target.type && target.type->IsA(reflect::TypeOf<Component>());
+    if (isComponent) target.field = target.type->FindProperty(fieldName);
+    if (!isComponent) {
       refuse("there is no such component type");
-    } else if (!(target.field = target.type->FindProperty(fieldName)) || !target.field->setter) {
+    } else if (!target.field || !target.field->setter) {
       refuse("the type has no such field that can be written");
     } else if (dot != std::string::npos) {
       target.member = target.field->type->FindProperty(curve.property.substr(dot + 1));

@@ -64,7 +64,9 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFile(const base::Path& file) {
 
 std::shared_ptr<AssetBundle> AssetBundle::OpenMemory(std::string bytes, std::string name) {
   auto shared = std::make_shared<const std::string>(std::move(bytes));
-  return Adopt(Opening("\"" + name + "\"", [&] { return ZipArchive::OpenBytes(shared); }), std::move(name));
+  // Named before `name` moves: the order in which arguments are evaluated is not fixed.
+  const std::string what = "\"" + name + "\"";
+  return Adopt(Opening(what, [&] { return ZipArchive::OpenBytes(shared); }), std::move(name));
 }
 
 std::shared_ptr<BundleOpening> AssetBundle::OpenFileAsync(base::Path file) {
@@ -76,8 +78,9 @@ std::shared_ptr<BundleOpening> AssetBundle::OpenFileAsync(base::Path file) {
 
 std::shared_ptr<BundleOpening> AssetBundle::OpenMemoryAsync(std::string bytes, std::string name) {
   auto shared = std::make_shared<const std::string>(std::move(bytes));
+  std::string what = "\"" + name + "\"";
   return BundleOpening::Start(
-      [shared, what = "\"" + name + "\""] { return Opening(what, [&] { return ZipArchive::OpenBytes(shared); }); },
+      [shared, what = std::move(what)] { return Opening(what, [&] { return ZipArchive::OpenBytes(shared); }); },
       std::move(name));
 }
 

@@ -13,7 +13,7 @@ using reflect::Value;
 class Copying {
  public:
   std::shared_ptr<SceneObject> CopyTree(const SceneObject& original, Transform* parent) {
-    const std::shared_ptr<SceneObject> copy = SceneObject::CreateDetached(original.name);
+    std::shared_ptr<SceneObject> copy = SceneObject::CreateDetached(original.name);
     if (parent) copy->Place(parent);
     copy->layer = original.layer;
     copy->SetActive(original.activeSelf());

@@ -26,6 +26,7 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view
 
 std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
   std::vector<std::string> names;
+  names.reserve(_dependencies.size());
   for (const auto& entry : _dependencies) names.push_back(entry.first);
   return names;
 }

@@ -38,7 +38,7 @@ class Reading {
     if (name.empty()) Fail(where, "an object needs a \"name\"");
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
 
-    const std::shared_ptr<SceneObject> object = SceneObject::CreateDetached(name);
+    std::shared_ptr<SceneObject> object = SceneObject::CreateDetached(name);
     if (parent) object->Place(parent);
     Register(node, *object, path);
     if (node.contains("active")) object->SetActive(Get<bool>(node["active"], path + ".active"));
@@ -166,7 +166,7 @@ std::shared_ptr<Asset> ReadDataAsset(const Json& json, const std::string& asset,
   if (!type) fail("unknown type \"" + typeName + "\"");
   if (!type->IsA(reflect::TypeOf<Asset>()) || !type->create) fail(typeName + " is not a kind of data asset");
 
-  const auto object = std::static_pointer_cast<Asset>(type->create());
+  auto object = std::static_pointer_cast<Asset>(type->create());
   reflect::JsonReader reader;
   reader.resolve = assets;
   if (json.contains("fields")) reader.Fill(*object, json["fields"], asset + ": " + typeName);

@@ -16,7 +16,6 @@ namespace engine {
 namespace {
 
 using reflect::ByteArray;
-using reflect::Type;
 
 LoadSceneMode Mode(bool additive) { return additive ? LoadSceneMode::Additive : LoadSceneMode::Single; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "engine/http/client.h"
 #include "engine/http/transfer.h"
@@ -88,7 +89,7 @@ void Request::Send() {
   Transfer::Options options{.url = _url, .method = _method, .body = _body, .timeout = _timeout, .file = _file};
   options.chunked = static_cast<bool>(_onChunk);
   for (const auto& [name, value] : _headers)
-    options.headers.push_back(value.empty() ? name + ";" : name + ": " + value);
+    options.headers.push_back(value.empty() ? base::Format("{0};", name) : base::Format("{0}: {1}", name, value));
   if (std::ranges::any_of(_url, [](unsigned char c) { return c < 0x20 || c == 0x7F; })) {
     options.refusal = "The URL holds a control character";
   } else if (!IsWeb(_url)) {

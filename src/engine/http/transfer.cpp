@@ -256,10 +256,11 @@ void Transfer::ReserveBody(size_t length) {
   if (length <= reply.body.capacity() || length > kMaxReserve) return;
   reply.body.reserve(length);
   // Huge pages spare a large body most of its page faults, which cost more than the copying itself.
-  const auto start = reinterpret_cast<uintptr_t>(reply.body.data());
+  char* const data = reply.body.data();
+  const auto start = reinterpret_cast<uintptr_t>(data);
   const uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
   const uintptr_t last = (start + reply.body.capacity()) & ~(kHugePage - 1);
-  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  if (last > first) ::madvise(data + (first - start), last - first, MADV_HUGEPAGE);
 }
 
 int Transfer::OnProgress(void* self, curl_off_t downloadSize, curl_off_t downloaded, curl_off_t uploadSize,

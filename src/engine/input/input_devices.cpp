@@ -88,6 +88,7 @@ void InputDevices::RemoveKeyboard() {
 
 std::vector<Gamepad*> InputDevices::gamepads() const {
   std::vector<Gamepad*> all;
+  all.reserve(_gamepads.size());
   for (const auto& gamepad : _gamepads) all.push_back(gamepad.get());
   return all;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -10,7 +11,7 @@
 namespace engine::render {
 namespace {
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0F, 1.0F) * 255.0F + 0.5F); }
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255.0F)); }
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"

@@ -13,6 +13,14 @@ void MainThread::Post(std::function<void()> work) {
   if (!queue._closed) queue._queued.push_back(std::move(work));
 }
 
+void MainThread::Run(std::function<void()> work) {
+  if (IsCurrent()) {
+    work();
+  } else {
+    Post(std::move(work));
+  }
+}
+
 void MainThread::RunQueued() {
   std::vector<std::function<void()>> due;
   {

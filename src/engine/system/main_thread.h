@@ -13,6 +13,8 @@ class MainThread {
 
   // From any thread. Runs `work` early in the next frame, in the order of posting; dropped when the player quits.
   static void Post(std::function<void()> work);
+  // From any thread: runs `work` at once on the main thread, and posts it from another.
+  static void Run(std::function<void()> work);
 
  private:
   friend class Player;

@@ -10,9 +10,11 @@ void Time::SetTimeScale(float scale) { Slot<Time>()._timeScale = std::clamp(scal
 
 double Time::realtimeSinceStartup() { return Player::Current().clock().Seconds(); }
 
-base::DateTime Time::UtcNow() { return base::DateTime::Utc(Player::Current().clock().WallTime()); }
+base::WallTime Time::WallNow() { return Player::Current().clock().WallTime(); }
 
-base::DateTime Time::LocalNow() { return base::DateTime::Local(Player::Current().clock().WallTime()); }
+base::DateTime Time::UtcNow() { return base::DateTime::Utc(WallNow()); }
+
+base::DateTime Time::LocalNow() { return base::DateTime::Local(WallNow()); }
 
 void Time::BeginFrame(double seconds) {
   const double scaled = seconds * _timeScale;

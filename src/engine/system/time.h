@@ -25,8 +25,9 @@ class Time {
   static float timeScale() { return Slot<Time>()._timeScale; }
   static void SetTimeScale(float scale);
 
-  // Any thread may read these three.
+  // Any thread may read these four.
   static double realtimeSinceStartup();
+  static base::WallTime WallNow();
   static base::DateTime UtcNow();
   static base::DateTime LocalNow();
 

@@ -99,7 +99,7 @@ void AdMobAdProvider::Loaded(const std::string& unit, const Ad& ad, const std::o
 AdMobAdProvider::Record AdMobAdProvider::LoadRecord(const std::string& unit, const MobileAds::RewardedAd& ad,
                                                     const MobileAds::ResponseInfo& response) const {
   const MobileAds::AdapterInfo adapter = response.loadedAdapter.value_or(MobileAds::AdapterInfo());
-  const auto load = std::make_shared<MobileAdEventArgs>(
+  auto load = std::make_shared<MobileAdEventArgs>(
       unit, "response_id=" + response.responseId + ",mediation=" + response.mediationAdapterClassName + "," +
                 base::Format("placement_id={0},ad_unit_id={1},ad_source_name={2},ad_source_id={3},", ad.PlacementId(),
                              ad.AdUnitId(), adapter.adSourceName, adapter.adSourceId) +

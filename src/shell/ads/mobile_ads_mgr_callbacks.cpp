@@ -51,6 +51,7 @@ void CSMobileAdsMgr::UnregisterLuaCallback(const std::optional<std::string>& eve
 
 void CSMobileAdsMgr::UnregisterAllLuaCallbacks() {
   std::vector<std::string> types;
+  types.reserve(_luaCallbacks.size());
   for (const auto& [eventType, handler] : _luaCallbacks) types.push_back(eventType);
   for (const std::string& eventType : types) UnregisterLuaCallback(eventType);
   OnConsentStatusChanged.Clear();

@@ -67,7 +67,7 @@ std::shared_ptr<FileResourceWebRequester> AssetBundleManager::HttpDownloadDynami
     return nullptr;
   }
   const auto& remote = Assets::RemoteCrcInfo();
-  const auto download = FileResourceWebRequester::Get();
+  auto download = FileResourceWebRequester::Get();
   download->Init(fileName, server + isDynamic + fileName, FilePathUtils::GetTemporaryCachePath(fileName), crc,
                  remote ? remote->GetAssetBundleSize(fileName) : 0, isFragment, fragmentSize);
   return download;

@@ -14,7 +14,7 @@ std::shared_ptr<AssetRequest> LoadAssetOf(const std::string& path, const reflect
   Assets::GetAssetBundleName(path, bundleName);
   const auto current = state.AssetRequests.find(path);
   if (current != state.AssetRequests.end() && !bundleName.empty() && state.BundleRequests.contains(bundleName)) {
-    const std::shared_ptr<AssetRequest> request = current->second;
+    std::shared_ptr<AssetRequest> request = current->second;
     if (!async && !request->isDone()) request->LoadImmediate();
     request->Retain();
     // A holder again, so it must not be unloaded in the next step.
@@ -61,7 +61,7 @@ std::shared_ptr<BundleRequest> LoadBundleOf(const std::string& bundleName, bool 
   const std::string folder = Assets::GetDataPath(bundleName);
   const std::string location = folder + bundleName;
   if (const auto open = state.BundleRequests.find(bundleName); open != state.BundleRequests.end()) {
-    const std::shared_ptr<BundleRequest> request = open->second;
+    std::shared_ptr<BundleRequest> request = open->second;
     request->Retain();
     if (!async && !request->isDone()) request->LoadImmediate();
     state.UnusedBundles.Remove(*request);
@@ -126,13 +126,13 @@ void Assets::RemoveUnusedAssets() {
 }
 
 std::shared_ptr<BundleRequest> Assets::LoadBundle(const std::string& bundleName, const std::string& childPath) {
-  const std::shared_ptr<BundleRequest> request = LoadBundleOf(bundleName, false);
+  std::shared_ptr<BundleRequest> request = LoadBundleOf(bundleName, false);
   if (request) request->PutOrRemoveDLog(childPath, true);
   return request;
 }
 
 std::shared_ptr<BundleRequest> Assets::LoadBundleAsync(const std::string& bundleName, const std::string& childPath) {
-  const std::shared_ptr<BundleRequest> request = LoadBundleOf(bundleName, true);
+  std::shared_ptr<BundleRequest> request = LoadBundleOf(bundleName, true);
   if (request) request->PutOrRemoveDLog(childPath, true);
   return request;
 }

@@ -149,7 +149,8 @@ bool FilePathUtils::SaveDownloadedFile(const std::string& fileName, const std::s
   try {
     MoveOver(cachePath, *destination);
 
-    if (!itemInfo && !(itemInfo = TakeDynamicItem(fileName))) return true;
+    if (!itemInfo) itemInfo = TakeDynamicItem(fileName);
+    if (!itemInfo) return true;
     const std::shared_ptr<AssetBundleCrcInfo>& local = Assets::LocalCrcInfo();
     if (!local) throw base::Error("there is no list of installed bundles");
     local->UpdateAndSaveBundleCrc(fileName, std::move(itemInfo));

@@ -15,32 +15,6 @@ namespace {
 using engine::http::Request;
 using engine::http::Result;
 
-// Holds the download's place in flight while its routine waits. A routine that is stopped before the transfer ends
-// gives the place up and aborts the transfer, so that a lost routine cannot hold a place for ever.
-class PlaceInFlight {
- public:
-  PlaceInFlight(std::string url, const std::shared_ptr<FileResourceWebRequester>& download)
-      : _url(std::move(url)), _download(download) {
-    WebRequestBase::queue()._downLoadingDict.insert_or_assign(_url, download);
-  }
-  PlaceInFlight(const PlaceInFlight&) = delete;
-  ~PlaceInFlight() {
-    auto* const queue = engine::FindSlot<WebRequestBase::Queue>();
-    const std::shared_ptr<FileResourceWebRequester> download = _download.lock();
-    if (_ended || !queue || !download) return;
-    const auto found = queue->_downLoadingDict.find(_url);
-    if (found != queue->_downLoadingDict.end() && found->second == download) queue->_downLoadingDict.erase(found);
-    if (download->_request) download->_request->Abort();
-  }
-
-  void End() { _ended = true; }
-
- private:
-  std::string _url;
-  std::weak_ptr<FileResourceWebRequester> _download;
-  bool _ended = false;
-};
-
 void RemoveFile(const std::string& path) {
   std::error_code ignored;  // A file that cannot be removed fails the next check of it.
   std::filesystem::remove(path, ignored);
@@ -92,14 +66,14 @@ engine::Routine FileResourceWebRequester::CoStart() {
   const auto request = std::make_shared<Request>(url);
   request->SetTimeout(kTimeout);
   _request = request;
-  PlaceInFlight place(url, engine::Share(*this));
+  InFlight place(url, engine::Share(*this));
   request->Send();
   co_await request;
   place.End();
-  OnRequestFinished();
+  OnRequestFinished(request);
 }
 
-void FileResourceWebRequester::OnRequestFinished() {
+void FileResourceWebRequester::OnRequestFinished(std::shared_ptr<Request> /*request*/) {
   queue()._downLoadingDict.erase(URL.value_or(""));
   _coRequest = nullptr;
   if (!_request) return;

@@ -1,6 +1,7 @@
 #include "shell/debug/recycling_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/error.h"
 #include "engine/content/instantiate.h"

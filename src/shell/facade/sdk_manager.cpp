@@ -6,7 +6,6 @@
 #include "platform/service.h"
 #include "shell/core/android_sdk_helper.h"
 #include "shell/core/device_info.h"
-#include "shell/facade/main_thread_answer.h"
 #include "shell/types.h"
 
 namespace shell {
@@ -20,7 +19,7 @@ std::string SDKManager::GetAdid() {
 void SDKManager::GetAdidCallback(AdidCallback callback) {
   platform::Service<platform::Attribution>().GetAdid(
       [callback = std::move(callback)](const std::optional<std::string>& adid) {
-        OnMainThread([callback, adid] {
+        engine::MainThread::Run([callback, adid] {
           if (adid && !adid->empty()) statics()._adid = *adid;
           callback(adid.value_or(""));
         });

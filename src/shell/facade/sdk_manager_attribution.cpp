@@ -2,10 +2,10 @@
 // advertising id, each cached once the attribution SDK has answered; and the deferred deep link that it reports.
 #include <algorithm>
 
+#include "engine/system/main_thread.h"
 #include "platform/service.h"
 #include "shell/core/app_const.h"
 #include "shell/core/logger.h"
-#include "shell/facade/main_thread_answer.h"
 #include "shell/facade/sdk_manager.h"
 #include "shell/telemetry/splunk_manager.h"
 
@@ -30,14 +30,14 @@ void SDKManager::InitAdjust(const std::string& appToken, int environment, int lo
       .fbAppId = AppConst::Setting(kFacebookAppIdSetting),
   };
   config.deferredDeeplinkHandler = [](const std::string& deeplink) {
-    OnMainThread([deeplink] {
+    engine::MainThread::Run([deeplink] {
       Logger::Log(" adjust  Deferred deeplink reported!");
       SplunkManager::Instance().SendSplunkDeepLinkRecord(1, "dp_data=" + deeplink);
       OnDeferredDeeplink(deeplink);
     });
   };
   config.attributionChangedHandler = [self = Handle<SDKManager>(this)](const platform::AttributionRecord& record) {
-    OnMainThread([self, record] {
+    engine::MainThread::Run([self, record] {
       if (self) self->AttributionChangedCallback(record);
     });
   };
@@ -55,7 +55,7 @@ std::optional<platform::AttributionRecord> SDKManager::GetAdjustAttribution() {
 
 void SDKManager::GetAdjustAttrCallback(AttributionCallback callback) {
   Sdk().GetAttribution([callback = std::move(callback)](const std::optional<platform::AttributionRecord>& record) {
-    OnMainThread([callback, record] {
+    engine::MainThread::Run([callback, record] {
       if (record) statics()._attr = record;
       callback(record);
     });
@@ -76,7 +76,7 @@ void SDKManager::GetGoogleAdId(AdidCallback onDeviceIdsRead) {
     return;
   }
   Sdk().GetGoogleAdId([onDeviceIdsRead = std::move(onDeviceIdsRead)](const std::optional<std::string>& id) {
-    OnMainThread([onDeviceIdsRead, id = id.value_or("")] {
+    engine::MainThread::Run([onDeviceIdsRead, id = id.value_or("")] {
       statics()._gpsAdid = id;
       onDeviceIdsRead(id);
     });

@@ -2,10 +2,10 @@
 // push messages, deep links, business events and the screenshot observer.
 #include <nlohmann/json.hpp>
 
+#include "engine/system/main_thread.h"
 #include "platform/service.h"
 #include "platform/social.h"
 #include "reflect/json.h"
-#include "shell/facade/main_thread_answer.h"
 #include "shell/facade/sdk_manager.h"
 #include "shell/services/android_notification_center_extensions.h"
 #include "shell/services/cs_deeplink_manager.h"
@@ -83,7 +83,7 @@ void SDKManager::OnDeferredDeeplink(const std::string& deeplink) { CSDeeplinkMan
 void SDKManager::FBShareUrl(const std::string& url) {
   platform::Service<platform::Social>().ShareLink(
       url, "", "", "", [self = Handle<SDKManager>(this)](const std::optional<platform::SocialResult>& result) {
-        OnMainThread([self, code = LinkShareCode(result)] {
+        engine::MainThread::Run([self, code = LinkShareCode(result)] {
           if (self) self->ShareResultCallBack(code, "");
         });
       });

@@ -1,14 +1,14 @@
 // Native sharing through the device's share sheet. The sheet may answer on any thread; the script hears of it on the
 // main thread.
+#include "engine/system/main_thread.h"
 #include "platform/service.h"
-#include "shell/facade/main_thread_answer.h"
 #include "shell/facade/sdk_manager.h"
 
 namespace shell {
 void SDKManager::ShareOnSheet(const platform::ShareContent& content) {
   platform::Service<platform::ShareSheet>().Share(
       content, [self = Handle<SDKManager>(this)](platform::ShareResult result, const std::string& target) {
-        OnMainThread([self, result, target] {
+        engine::MainThread::Run([self, result, target] {
           if (self) self->ShareResultCallBack(static_cast<int>(result), target);
         });
       });

@@ -36,10 +36,9 @@ std::string_view NameOf(InstallType type) {
 engine::Routine AssetBundleUpdater::CheckLocalList() {
   FilePathUtils::SafeClearDir(FilePathUtils::GetTemporaryCachePath());
   const std::string& localList = Assets::LOCAL_CRC_LIST_FILE_PATH();
-  std::optional<std::string> stored;
   if (CS_DeviceInfo::statics().installType == InstallType::FirstLaunch) {
     co_await AdoptPackagedList();
-  } else if ((stored = base::ReadFile(localList))) {
+  } else if (const std::optional<std::string> stored = base::ReadFile(localList)) {
     Assets::LocalCrcInfo() = std::make_shared<AssetBundleCrcInfo>(*stored);
     DeleteStaleBundles();
   } else {
@@ -89,10 +88,8 @@ void AssetBundleUpdater::BuildDownloadList() {
       const bool exists = FilePathUtils::CheckPersistentFileExists(entry.path);
       if (same && item.InLoading()) {
         if (!exists) Queue(entry.path);
-      } else if (same && item.Include() && local.GetAssetBundleInclude(entry.path)) {
-        // The package has it.
-      } else if (same && !item.Include() && exists) {
-        // Installed already.
+      } else if (same && (item.Include() ? local.GetAssetBundleInclude(entry.path) : exists)) {
+        // The package has it, or it is installed already.
       } else if (item.Include() || item.InLoading()) {
         Queue(entry.path);
       } else {

@@ -60,7 +60,7 @@ bool Localization::LoadCSV(const engine::TextAsset& asset, bool merge, bool /*no
   }
 
   // With no column known the key's own cell is taken, so that each key stands for itself.
-  const size_t column = static_cast<size_t>(state.mLanguageIndex + 1);
+  const size_t column = static_cast<size_t>(state.mLanguageIndex) + 1;
   for (BetterList<std::string>* row = reader.ReadCSV(); row && row->size > 0; row = reader.ReadCSV()) {
     const BetterList<std::string>& cells = *row;
     if (cells.size < 2 || cells[0].empty()) continue;

@@ -1,6 +1,8 @@
 #include "shell/net/memory_stream.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "base/error.h"

@@ -1,5 +1,7 @@
 #include "shell/net/message_queue.h"
 
+#include <utility>
+
 #include "shell/net/stream_buffer_pool.h"
 
 namespace shell {

@@ -132,7 +132,8 @@ void RkNetworkBase::Work() {
         std::this_thread::sleep_for(kPause);
         continue;
       }
-      if ((code = LoopStep()) != 0) break;
+      code = LoopStep();
+      if (code != 0) break;
       if (!KeepAlive()) {
         code = static_cast<int>(SocketStatus::SocketIsNoConnected);
         break;
@@ -155,7 +156,10 @@ int RkNetworkBase::LoopStep() {
   int code = 0;
   try {
     const TcpSocket::Readiness ready = socket->Wait(kSocketWait);
-    if (ready.writable && (code = OnMsgWrite()) != 0) return code;
+    if (ready.writable) {
+      code = OnMsgWrite();
+      if (code != 0) return code;
+    }
     if (ready.readable) Receive(*socket);
     if (ready.failed) throw base::Error("Select errorlist :1");
     std::this_thread::sleep_for(kPause);

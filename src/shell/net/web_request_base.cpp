@@ -15,31 +15,6 @@ using engine::http::Result;
 
 constexpr double kTimeout = 120;
 
-// The request's entry in the in-flight table while its routine waits. A routine that is stopped before the transfer
-// ends takes its entry with it, so that a lost routine cannot keep a place in the queue for ever.
-class InFlight {
- public:
-  InFlight(std::string url, const std::shared_ptr<WebRequestBase>& request) : _url(std::move(url)), _request(request) {
-    WebRequestBase::queue()._downLoadingDict.insert_or_assign(_url, request);
-  }
-  InFlight(const InFlight&) = delete;
-  ~InFlight() {
-    auto* const queue = engine::FindSlot<WebRequestBase::Queue>();
-    if (_ended || !queue) return;
-    auto& table = queue->_downLoadingDict;
-    const auto found = table.find(_url);
-    if (found != table.end() && found->second == _request.lock()) table.erase(found);
-    if (const auto request = _request.lock(); request && request->_request) request->_request->Abort();
-  }
-
-  void End() { _ended = true; }
-
- private:
-  std::string _url;
-  std::weak_ptr<WebRequestBase> _request;
-  bool _ended = false;
-};
-
 bool HasContentType(const std::optional<HeaderTable>& header) {
   if (!header) return false;
   return std::ranges::any_of(*header, [](const auto& entry) { return base::ToLower(entry.first) == "content-type"; });
@@ -70,6 +45,20 @@ void WebRequestBase::Recycle(std::shared_ptr<WebRequestBase> request) {
   auto& pool = queue()._pool;
   pool.push_back(std::move(request));
   if (pool.size() > kPoolLimit) pool.pop_front();
+}
+
+WebRequestBase::InFlight::InFlight(std::string url, const std::shared_ptr<WebRequestBase>& request)
+    : _url(std::move(url)), _request(request) {
+  queue()._downLoadingDict.insert_or_assign(_url, request);
+}
+
+WebRequestBase::InFlight::~InFlight() {
+  auto* const queue = engine::FindSlot<Queue>();
+  if (_ended || !queue) return;
+  auto& table = queue->_downLoadingDict;
+  const auto found = table.find(_url);
+  if (found != table.end() && found->second == _request.lock()) table.erase(found);
+  if (const auto request = _request.lock(); request && request->_request) request->_request->Abort();
 }
 
 void WebRequestBase::StartRequest(std::string url, HTTPMethods method, std::optional<HeaderTable> header,

@@ -38,6 +38,24 @@ class WebRequestBase : public PavexIResourceAsyncBase {
   static void ClearRequestWaitingStatus();
   static void Recycle(std::shared_ptr<WebRequestBase> request);
 
+  // A request's entry in the in-flight table while its routine waits. A routine that is stopped before the transfer
+  // ends takes its entry with it and aborts the transfer, so that a lost routine cannot keep a place for ever.
+  class InFlight {
+   public:
+    InFlight(std::string url, const std::shared_ptr<WebRequestBase>& request);
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+    ~InFlight();
+
+    // The transfer ended: the entry is the request's own business from here.
+    void End() { _ended = true; }
+
+   private:
+    std::string _url;
+    std::weak_ptr<WebRequestBase> _request;
+    bool _ended = false;
+  };
+
   explicit WebRequestBase(int sequence) : Sequence(sequence) {}
 
   void Update() override {}

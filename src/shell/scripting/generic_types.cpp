@@ -45,6 +45,7 @@ const Type& GenericTypes::Delegate(DelegateFamily family, std::span<const Type* 
   Type& type = reflect::NewCompositeType(Kind::Callback, nullptr, nullptr, {});
   type.parameters = key;
   std::vector<std::string> names;
+  names.reserve(key.size());
   for (const Type* parameter : key) names.push_back(parameter->Name());
   type.name = family == DelegateFamily::Action ? "Action" : "Callback";
   if (!names.empty()) type.name += "<" + base::Join(names, ", ") + ">";

@@ -57,7 +57,7 @@ Value Converted(const Type& type, const Value& value) {
       Refuse("Object cannot be converted to a Boolean.");
     case Kind::Integer: return ToWhole(value, type);
     case Kind::Enum: {
-      const Value whole = ToWhole(value, type);
+      Value whole = ToWhole(value, type);
       if (!type.Accepts(whole)) Refuse("The value is not a member of the enumeration.");
       return whole;
     }

@@ -9,7 +9,6 @@
 
 #include "base/error.h"
 #include "engine/system/log.h"
-#include "engine/system/player.h"
 #include "engine/system/time.h"
 #include "platform/service.h"
 #include "shell/services/android_notification_center_extensions.h"
@@ -24,8 +23,6 @@ using std::chrono::seconds;
 constexpr int kQuietFrom = 22;
 constexpr int kQuietUntil = 8;
 
-base::WallTime Now() { return engine::Player::Current().clock().WallTime(); }
-
 // A wall time counts nanoseconds: about 290 years either side of 1970.
 constexpr double kWallReach = 9e9;
 // Farther ahead than this, a notification is as good as never.
@@ -38,7 +35,7 @@ base::WallTime::duration WallSeconds(double seconds, double farthest) {
       std::chrono::duration<double>(std::clamp(seconds, -farthest, farthest)));
 }
 
-base::DateTime LocalAfter(double secondsFromNow, base::WallTime from = Now()) {
+base::DateTime LocalAfter(double secondsFromNow, base::WallTime from = engine::Time::WallNow()) {
   return base::DateTime::Local(from + WallSeconds(secondsFromNow, kFarthestAhead));
 }
 
@@ -160,7 +157,7 @@ std::optional<std::string> NotificationHelper::GetAppOpenIntentData() {
 }
 
 std::string NotificationHelper::GetTimeZone() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(Now());
+  const std::time_t now = std::chrono::system_clock::to_time_t(engine::Time::WallNow());
   std::tm local{};
   localtime_r(&now, &local);
   const long offsetMinutes = local.tm_gmtoff / 60;

@@ -5,15 +5,12 @@
 #include "base/digest.h"
 #include "base/error.h"
 #include "engine/system/log.h"
-#include "engine/system/player.h"
 #include "engine/system/time.h"
 
 namespace shell {
 namespace {
 
 using Pending = std::shared_ptr<PendingNotification>;
-
-base::WallTime Now() { return engine::Player::Current().clock().WallTime(); }
 
 const std::optional<base::DateTime>& DeliveryTime(const Pending& entry) { return entry->Notification->deliveryTime; }
 
@@ -82,7 +79,7 @@ std::shared_ptr<PendingNotification> NotificationMgr::ScheduleNotification(
   } else if (!notification->id) {
     notification->id = IdFromTime();
   }
-  const auto pending = std::make_shared<PendingNotification>(notification);
+  auto pending = std::make_shared<PendingNotification>(notification);
   PendingNotifications.push_back(pending);
   return pending;
 }
@@ -117,7 +114,7 @@ void NotificationMgr::DismissAllNotifications() {
 
 void NotificationMgr::Update() {
   if (PendingNotifications.empty() || !Queues()) return;
-  const base::WallTime now = Now();
+  const base::WallTime now = engine::Time::WallNow();
   for (const Pending& expired :
        RemoveFromTheEnd(PendingNotifications, [now](const Pending& entry) { return DueBefore(entry, now); })) {
     LocalNotificationExpired.Raise(expired);
@@ -129,8 +126,8 @@ void NotificationMgr::HandlerApplicationPause(bool pauseStatus) {
   _platform->OnBackground();
   if (!Queues()) return;
 
-  const auto soon = Now() + std::chrono::duration_cast<base::WallTime::duration>(
-                                std::chrono::duration<double>(MinimumNotificationTime));
+  const auto soon = engine::Time::WallNow() + std::chrono::duration_cast<base::WallTime::duration>(
+                                                  std::chrono::duration<double>(MinimumNotificationTime));
   RemoveFromTheEnd(PendingNotifications,
                    [soon](const Pending& entry) { return !entry->Notification->Scheduled && DueBefore(entry, soon); });
 

@@ -18,16 +18,12 @@ std::shared_ptr<LocalNotification> FromDevice(const platform::Notification& noti
 }  // namespace
 
 std::shared_ptr<NotificationPlatform> NotificationPlatform::Create() {
-  const auto made = std::make_shared<NotificationPlatform>();
+  auto made = std::make_shared<NotificationPlatform>();
   made->_delivered = Device().delivered.Add([weak = std::weak_ptr(made)](const platform::Notification& notification) {
     const auto raise = [weak, notification] {
       if (const auto alive = weak.lock()) alive->NotificationReceived.Raise(FromDevice(notification));
     };
-    if (engine::MainThread::IsCurrent()) {
-      raise();
-    } else {
-      engine::MainThread::Post(raise);
-    }
+    engine::MainThread::Run(raise);
   });
   return made;
 }

@@ -18,11 +18,7 @@ void OnMainThread(const std::weak_ptr<reflect::Object>& intake, std::function<vo
   const auto run = [intake, work = std::move(work)] {
     if (const auto alive = intake.lock()) work(static_cast<PushIntake&>(*alive));
   };
-  if (engine::MainThread::IsCurrent()) {
-    run();
-  } else {
-    engine::MainThread::Post(run);
-  }
+  engine::MainThread::Run(run);
 }
 
 }  // namespace

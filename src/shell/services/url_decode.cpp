@@ -74,19 +74,19 @@ std::string UrlDecode(std::string_view text) {
   Decoded decoded;
   for (size_t at = 0; at < text.size(); ++at) {
     const char letter = text[at];
-    if (letter == '+') {
-      decoded.AddByte(' ');
-    } else if (letter != '%') {
-      decoded.AddByte(letter);
-    } else if (const auto unit = text.size() > at + 1 && text[at + 1] == 'u' ? Hex(text, at + 2, 4) : std::nullopt) {
-      decoded.AddUnit(*unit);
-      at += 5;
-    } else if (const auto byte = Hex(text, at + 1, 2)) {
-      decoded.AddByte(static_cast<char>(*byte));
-      at += 2;
-    } else {
-      decoded.AddByte(letter);
+    if (letter == '%') {
+      if (const auto unit = text.size() > at + 1 && text[at + 1] == 'u' ? Hex(text, at + 2, 4) : std::nullopt) {
+        decoded.AddUnit(*unit);
+        at += 5;
+        continue;
+      }
+      if (const auto byte = Hex(text, at + 1, 2)) {
+        decoded.AddByte(static_cast<char>(*byte));
+        at += 2;
+        continue;
+      }
     }
+    decoded.AddByte(letter == '+' ? ' ' : letter);  // A '%' that no digits follow stands for itself.
   }
   return decoded.Take();
 }

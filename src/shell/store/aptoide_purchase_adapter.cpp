@@ -160,6 +160,7 @@ void AptoidePurchaseAdapter::OnMsgFromPlugin(const std::optional<std::string>& m
   } else if (msg == MSG_PRODUCTS_GET_RESULT) {
     if (!data.succeed || data.products.empty()) return;
     std::vector<ProductDescription> products;
+    products.reserve(data.products.size());
     for (const AptoProduct& product : data.products) {
       products.push_back({product.sku,
                           {product.price, product.title, product.description, product.priceCurrencyCode,

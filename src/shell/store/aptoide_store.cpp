@@ -20,6 +20,7 @@ struct ModuleInstance {
 
 std::vector<std::string> StoreIds(const std::vector<ProductDefinition>& products) {
   std::vector<std::string> ids;
+  ids.reserve(products.size());
   for (const ProductDefinition& product : products) ids.push_back(product.storeSpecificId);
   return ids;
 }

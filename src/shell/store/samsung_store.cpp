@@ -39,6 +39,7 @@ void SamsungStore::Initialize(std::shared_ptr<platform::purchasing::StoreCallbac
 
 void SamsungStore::RetrieveProducts(const std::vector<ProductDefinition>& products) {
   std::vector<std::string> ids;
+  ids.reserve(products.size());
   for (const ProductDefinition& product : products) ids.push_back(product.storeSpecificId);
   Log::Info("@kro [SamsungStore] RetrieveProducts " + base::Join(ids, "\n"));
   SamsungPurchaseAdapter::Instance().InitializeAdapter(base::Join(ids, ","), _callback);

@@ -1,6 +1,7 @@
 #include "shell/ui/device_input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/system/device.h"
 #include "engine/system/log.h"

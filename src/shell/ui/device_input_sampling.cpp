@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/mouse.h"
 #include "engine/system/device.h"

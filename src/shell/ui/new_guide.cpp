@@ -39,7 +39,8 @@ void NewGuide::OnCreate() {
     engine::Log::Error(base::Format("NewGuide: '{0}' has no image with a material.", sceneObject().name));
     return;
   }
-  current = static_cast<float>(engine::Slot<engine::Screen>().height / 2);
+  const int halfHeight = engine::Slot<engine::Screen>().height / 2;  // Whole pixels.
+  current = static_cast<float>(halfHeight);
   diameter = material->GetFloat(kSize);
   // The spotlight opens wide, and closes in on what the tutorial points at from there.
   material->SetFloat(kSize, current);
@@ -60,8 +61,10 @@ void NewGuide::SetCenter(engine::Vector3 position) {
 bool NewGuide::DetectionRange() const {
   const engine::Screen& screen = engine::Slot<engine::Screen>();
   const engine::Vector2 pointer = DeviceInput::PointerPosition();
-  const float dx = (pointer.x - static_cast<float>(screen.width / 2)) / scale - center.x;
-  const float dy = (pointer.y - static_cast<float>(screen.height / 2)) / scale - center.y;
+  const int halfWidth = screen.width / 2;  // Whole pixels.
+  const int halfHeight = screen.height / 2;
+  const float dx = (pointer.x - static_cast<float>(halfWidth)) / scale - center.x;
+  const float dy = (pointer.y - static_cast<float>(halfHeight)) / scale - center.y;
   return std::sqrt(dx * dx + dy * dy) <= effectiveaAea;
 }
 

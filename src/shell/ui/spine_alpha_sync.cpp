@@ -1,5 +1,7 @@
 #include "shell/ui/spine_alpha_sync.h"
 
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 #include "engine/system/log.h"
 

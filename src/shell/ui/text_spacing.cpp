@@ -57,13 +57,16 @@ void TextSpacing::ModifyMesh(engine::UIMesh& mesh) {
     // The last line counts no line feed: six more give its own character count.
     const int characters = (line.EndVertexIndex() - start) / 6 + (index + 1 == lines.size() ? 1 : 0);
     for (int at = start; at <= line.EndVertexIndex() && at < size; ++at) {
+      // Whole characters: each division here truncates on purpose.
       const int character = (at - start) / 6;
+      const int fromEnd = (at - start - 6 * characters - 5) / 6 + 1;
+      const int half = characters / 2;
       float steps = 0;
       switch (alignment) {
         case Alignment::Left: steps = static_cast<float>(character); break;
-        case Alignment::Right: steps = static_cast<float>((at - start - 6 * characters - 5) / 6 + 1); break;
+        case Alignment::Right: steps = static_cast<float>(fromEnd); break;
         case Alignment::Center:
-          steps = static_cast<float>(character - characters / 2) + (characters % 2 == 0 ? 0.5F : 0.0F);
+          steps = static_cast<float>(character - half) + (characters % 2 == 0 ? 0.5F : 0.0F);
           break;
       }
       stream[static_cast<size_t>(at)].position.x += Spacing * steps;

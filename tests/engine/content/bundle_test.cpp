@@ -2,6 +2,7 @@
 
 #include "content_fixture.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/content/bundle_requests.h"
 #include "engine/content/manifest.h"
 #include "engine/content/scene_asset.h"
 #include "engine/content/text_asset.h"
@@ -292,6 +293,19 @@ TEST_F(BundleTest, AnUnknownTypeOrFieldNamesTheAssetAndThePlace) {
   EXPECT_EQ(palette->name, "Set");
   EXPECT_THAT(palette->sprites, ElementsAre(palette->sprites[0], palette->sprites[0]));
   EXPECT_EQ(good->LoadAsset("Set.asset", &reflect::TypeOf<Texture>()), nullptr);
+}
+
+TEST_F(BundleTest, ABundleFromMemoryNamesItselfWhenItCannotOpen) {
+  const std::string named = R"(Cannot open the bundle "ui.assetbundle")";
+  try {
+    AssetBundle::OpenMemory("not a zip", "ui.assetbundle");
+    ADD_FAILURE() << "opened";
+  } catch (const base::Error& thrown) {
+    EXPECT_THAT(thrown.what(), HasSubstr(named));
+  }
+  const auto opening = AssetBundle::OpenMemoryAsync("not a zip", "ui.assetbundle");
+  opening->Finish();
+  EXPECT_THAT(opening->error(), HasSubstr(named));
 }
 
 TEST_F(BundleTest, DamagedOrTruncatedBundlesFailToOpen) {

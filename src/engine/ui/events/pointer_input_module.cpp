@@ -1,6 +1,7 @@
 #include "engine/ui/events/pointer_input_module.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/system/time.h"
 #include "engine/ui/events/event_handlers.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/text/font_library.h"
 
+#include <utility>
+
 #include "engine/system/log.h"
 #include "engine/system/slots.h"
 #include "engine/ui/text/glyph_atlas.h"
