@@ -98,16 +98,31 @@ int FramesToDownload(const base::Path& packed, const std::string& cdn) {
   throw std::runtime_error("the bundles did not all arrive");
 }
 
+struct Launch {
+  double cpuSeconds;
+  double peakMiB;
+};
+
+// The peak of the process's own memory so far. Its `ru_maxrss` would also count this process's peak, which it
+// shared until it started its program.
+double PeakMiB(const support::Process& process) {
+  const std::string status = base::ReadFile(base::Format("/proc/{0}/status", process.id())).value_or("");
+  const size_t at = status.find("VmHWM:");
+  if (at == std::string::npos) throw std::runtime_error("no peak memory in " + status);
+  return std::stod(status.substr(at + 6)) / 1024;
+}
+
 // The real player until its game starts: its processor time and peak memory.
-rusage LaunchOnce(const base::Path& packed, const std::string& cdn, const base::Path& data) {
+Launch LaunchOnce(const base::Path& packed, const std::string& cdn, const base::Path& data) {
   base::ReplaceFile(packed / "app/settings.json",
                     base::Format(R"({{"CDN_URL": "{0}", "app": {{"version": "1.2.0"}}}})", cdn));
   base::ReplaceFile(data / "preferences.json", R"({"DEBUG_LOG": 1})");
   support::Process shell({support::Program("slotshell"), "--app", packed / "app", "--data", data, "--headless"});
   if (!shell.WaitForOutput("game: started")) throw std::runtime_error("the game did not start");
+  const double peak = PeakMiB(shell);
   shell.Signal(SIGTERM);
   shell.Wait();
-  return shell.usage();
+  return {CpuSeconds(shell.usage()), peak};
 }
 
 rusage CurlOnce(const Server& server) {
@@ -129,19 +144,18 @@ void UpdateCheckAgainstCurl(benchmark::State& state) {
   const std::string cdn = server.Url("/halvane_v2");
 
   for (auto _ : state) {
-    // A child's peak memory counts what this process held when it forked, so the players run before this one grows.
     const support::TemporaryFolder data;
-    const rusage launch = LaunchOnce(packed.path(), cdn, data.path());
-    const rusage again = LaunchOnce(packed.path(), cdn, data.path());
-    const rusage curl = CurlOnce(server);
+    const Launch launch = LaunchOnce(packed.path(), cdn, data.path());
+    const Launch again = LaunchOnce(packed.path(), cdn, data.path());
+    const double curl = CpuSeconds(CurlOnce(server));
     const int frames = FramesToDownload(packed.path(), cdn);
     Report(state)
         .AtMost("frames for 300 x 1 MiB at 60 fps", frames, 330)
-        .AtMost("processor time / curl", CpuSeconds(launch) / CpuSeconds(curl), 3)
-        .AtMost("peak MiB", static_cast<double>(launch.ru_maxrss) / 1024, 64)
-        .Note("peak MiB of a launch that downloads nothing", static_cast<double>(again.ru_maxrss) / 1024)
-        .Note("launch processor s", CpuSeconds(launch))
-        .Note("curl processor s", CpuSeconds(curl));
+        .AtMost("processor time / curl", launch.cpuSeconds / curl, 3)
+        .AtMost("peak MiB", launch.peakMiB, 64)
+        .Note("peak MiB of a launch that downloads nothing", again.peakMiB)
+        .Note("launch processor s", launch.cpuSeconds)
+        .Note("curl processor s", curl);
   }
 }
 BENCHMARK(UpdateCheckAgainstCurl)->Iterations(1)->Unit(benchmark::kSecond);

@@ -33,8 +33,11 @@ class Process {
   // False when the program ends, or a minute passes, before it has printed this `times` times.
   bool WaitForOutput(std::string_view text, int times = 1);
 
-  // Once it has ended.
+  // Once it has ended. Its `ru_maxrss` also counts the peak of this process, whose memory the program shared until it
+  // started.
   const rusage& usage() const { return _usage; }
+
+  int id() const { return _id; }
 
  private:
   void Reap(int options);

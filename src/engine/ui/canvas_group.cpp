@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ namespace engine {
 bool CanvasGroup::AllowInteraction(const SceneObject& object) {
   for (const Transform* at = &object.transform(); at; at = at->parent()) {
     for (const auto& component : at->sceneObject().components()) {
-      const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+      const auto* group = ComponentCast<const CanvasGroup>(component.get());
       if (!group || !group->isRunning()) continue;
       if (!group->interactable) return false;
       if (group->ignoreParentGroups) return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/slots.h"
 #include "engine/system/time.h"
@@ -67,10 +68,10 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
   for (const Transform* at = &transform(); at; at = at->parent()) {
     for (const auto& component : at->sceneObject().components()) {
       if (!component->isRunning()) continue;
-      if (const auto* filter = dynamic_cast<const RaycastFilter*>(component.get())) {
+      if (const auto* filter = ComponentCast<const RaycastFilter>(component.get())) {
         if (!filter->IsRaycastLocationValid(screenPoint)) return false;
       }
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && groupsCount) {
+      if (const auto* group = ComponentCast<const CanvasGroup>(component.get()); group && groupsCount) {
         if (!group->blocksRaycasts) return false;
         if (group->ignoreParentGroups) groupsCount = false;
       }

@@ -504,7 +504,9 @@ void DescribeEvents(reflect::Registry& types) {
       .StaticProperty("current", &EventSystem::current)
       .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold)
       .Field("sendNavigationEvents", &EventSystem::sendNavigationEvents)
-      .Method("RaycastAll", &EventSystem::RaycastAll, "eventData")
+      .Method(
+          "RaycastAll", [](const EventSystem& self, const PointerEventData& data) { return self.RaycastAll(data); },
+          "eventData")
       .Doc("Every hit, the topmost first.")
       .Method("IsPointerOverSceneObject", &EventSystem::IsPointerOverSceneObject);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/drawing.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "engine/system/player.h"
 #include "engine/ui/canvas.h"
@@ -35,12 +36,12 @@ void CollectFrom(const SceneObject& object, Walk walk, std::vector<DrawnGraphic>
   std::optional<Rect> mask;
   for (const auto& component : object.components()) {
     if (!component->isRunning()) continue;
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+    if (const auto* group = ComponentCast<const CanvasGroup>(component.get())) {
       walk.alpha = (group->ignoreParentGroups ? 1 : walk.alpha) * group->alpha;
-    } else if (const auto* rectMask = dynamic_cast<const RectMask*>(component.get())) {
+    } else if (const auto* rectMask = ComponentCast<const RectMask>(component.get())) {
       mask = rectMask->ScreenRect();
     } else if (!graphic) {
-      graphic = dynamic_cast<Graphic*>(component.get());
+      graphic = ComponentCast<Graphic>(component.get());
     }
   }
   if (graphic) found.push_back({graphic, walk.alpha, walk.clip, static_cast<int>(found.size())});
@@ -93,25 +94,33 @@ EventSystem* UISystem::currentEventSystem() const {
 
 std::vector<Canvas*> UISystem::RootCanvases() const {
   std::vector<Canvas*> roots;
-  for (const Handle<Canvas>& canvas : _canvases) {
-    if (canvas && canvas->isRunning() && canvas->isRootCanvas()) roots.push_back(canvas.get());
-  }
-  std::ranges::stable_sort(roots, {}, &Canvas::sortingOrder);
+  RootCanvases(roots);
   return roots;
 }
 
-std::vector<GraphicRaycaster*> UISystem::raycasters() const {
-  std::vector<GraphicRaycaster*> found;
-  for (const Handle<GraphicRaycaster>& raycaster : _raycasters) {
-    if (raycaster) found.push_back(raycaster.get());
+void UISystem::RootCanvases(std::vector<Canvas*>& roots) const {
+  roots.clear();
+  for (const Handle<Canvas>& canvas : _canvases) {
+    if (canvas && canvas->isRunning() && canvas->isRootCanvas()) roots.push_back(canvas.get());
   }
-  return found;
+  // A stable insertion sort, in place: the standard library's stable sort takes a buffer, and there are few roots.
+  for (size_t next = 1; next < roots.size(); ++next) {
+    for (size_t at = next; at > 0 && roots[at - 1]->sortingOrder > roots[at]->sortingOrder; --at) {
+      std::swap(roots[at - 1], roots[at]);
+    }
+  }
 }
 
 std::vector<DrawnGraphic> UISystem::Collect(Canvas& canvas, bool buildMeshes) {
   std::vector<DrawnGraphic> found;
+  Collect(canvas, buildMeshes, found);
+  return found;
+}
+
+void UISystem::Collect(Canvas& canvas, bool buildMeshes, std::vector<DrawnGraphic>& found) {
+  found.clear();
   CollectFrom(canvas.sceneObject(), {}, found);
-  if (!buildMeshes) return found;
+  if (!buildMeshes) return;
   // Laying out text may fill the glyph atlas, which then starts afresh; the texts built before must follow it.
   GlyphAtlas& atlas = Slot<GlyphAtlas>();
   for (int round = 0; round < 2; ++round) {
@@ -119,11 +128,11 @@ std::vector<DrawnGraphic> UISystem::Collect(Canvas& canvas, bool buildMeshes) {
     for (const DrawnGraphic& drawn : found) drawn.graphic->mesh();
     if (atlas.generation() == generation) break;
   }
-  return found;
 }
 
 void UISystem::LayOut() {
-  for (Canvas* canvas : RootCanvases()) {
+  RootCanvases(_laidOut);
+  for (Canvas* canvas : _laidOut) {
     if (auto* scaler = canvas->sceneObject().GetComponent<CanvasScaler>(); scaler && scaler->isRunning()) {
       scaler->Apply();
     }

@@ -38,12 +38,16 @@ class UISystem {
   // The latest enabled event system.
   EventSystem* currentEventSystem() const;
 
-  // The enabled root canvases, in the order of drawing.
+  // The enabled root canvases, in the order of drawing. The second form fills a list that the caller keeps, so that a
+  // frame need not allocate one.
   std::vector<Canvas*> RootCanvases() const;
-  std::vector<GraphicRaycaster*> raycasters() const;
+  void RootCanvases(std::vector<Canvas*>& roots) const;
+  // Some may have ended.
+  const std::vector<Handle<GraphicRaycaster>>& raycasters() const { return _raycasters; }
 
   // The graphics that the canvas draws, in drawing order; with `buildMeshes`, each one's mesh is brought up to date.
   static std::vector<DrawnGraphic> Collect(Canvas& canvas, bool buildMeshes = true);
+  static void Collect(Canvas& canvas, bool buildMeshes, std::vector<DrawnGraphic>& found);
 
   // Scales and lays out every root canvas. The layout phase does it each frame.
   void LayOut();
@@ -53,6 +57,7 @@ class UISystem {
   std::vector<Handle<Canvas>> _canvases;
   std::vector<Handle<GraphicRaycaster>> _raycasters;
   std::vector<Handle<EventSystem>> _eventSystems;
+  std::vector<Canvas*> _laidOut;  // The layout's list of root canvases, kept from frame to frame.
 };
 
 }  // namespace engine

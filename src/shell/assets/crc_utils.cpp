@@ -34,6 +34,17 @@ bool CrcUtils::CheckCrc(const std::string& path, uint32_t crc, uint32_t& fileCrc
   fileCrc = 0;
   if (crc == 0) return true;
   fileCrc = GetCrc(path);
+  return Matches(path, crc, fileCrc);
+}
+
+bool CrcUtils::CheckCrc(std::string_view bytes, const std::string& path, uint32_t crc, uint32_t& bytesCrc) {
+  bytesCrc = 0;
+  if (crc == 0) return true;
+  bytesCrc = base::Crc32(bytes);
+  return Matches(path, crc, bytesCrc);
+}
+
+bool CrcUtils::Matches(const std::string& path, uint32_t crc, uint32_t fileCrc) {
   if (fileCrc == crc) return true;
   engine::Log::Warning(base::Format("CheckCrc Fail: {0}, curr=[{1}], remote=[{2}] fileCrc[{3}]\n{4}",
                                     base::Path(path).filename().string(), fileCrc, crc, fileCrc, path));

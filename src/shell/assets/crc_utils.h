@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -12,6 +13,11 @@ struct CrcUtils {
 
   // True at once, without reading the file, for an expected `crc` of 0; `fileCrc` is then 0.
   static bool CheckCrc(const std::string& path, uint32_t crc, uint32_t& fileCrc);
+  // The same for the bytes of the file at `path` while they are still in memory, which spares reading them back.
+  static bool CheckCrc(std::string_view bytes, const std::string& path, uint32_t crc, uint32_t& bytesCrc);
+
+ private:
+  static bool Matches(const std::string& path, uint32_t crc, uint32_t fileCrc);
 };
 
 }  // namespace shell

@@ -92,10 +92,10 @@ void FileResourceWebRequester::OnDownloadComplete() {
   const std::string cachePath = CachePath.value_or("");
   if (!_isOver) {
     try {
-      ReceiveDataCB(_request->text());
+      // The body is checked in memory rather than read back: once written whole, the cache file holds these bytes.
+      const std::string_view body = _request->text();
       uint32_t fileCrc = 0;
-      std::error_code missing;
-      if (std::filesystem::is_regular_file(cachePath, missing) && CrcUtils::CheckCrc(cachePath, CRC, fileCrc)) {
+      if (ReceiveDataCB(body) && CrcUtils::CheckCrc(body, cachePath, CRC, fileCrc)) {
         _retryTimes = 0;
         _isOver = true;
         _success = true;
@@ -150,15 +150,18 @@ void FileResourceWebRequester::CreateReceiveDataFile() {
 }
 
 // An empty body makes an empty file, which a CRC of 0 takes like any other.
-void FileResourceWebRequester::ReceiveDataCB(std::string_view body) {
-  if (!_fs) return;
+bool FileResourceWebRequester::ReceiveDataCB(std::string_view body) {
+  if (!_fs) return false;
+  bool written = false;
   try {
     if (!body.empty()) _fs->Write(body);
     _fs->Commit();
+    written = true;
   } catch (const std::exception& error) {
     ReportFileError("ReceiveDataCB", error.what());
   }
   _fs.reset();
+  return written;
 }
 
 void FileResourceWebRequester::CloseFile(bool flush) {

@@ -62,7 +62,8 @@ class FileResourceWebRequester final : public WebRequestBase {
   // The steps on the cache file, which is written as a draft beside its place. None throws: each reports its failure.
   void CleanTmpFile();
   void CreateReceiveDataFile();
-  void ReceiveDataCB(std::string_view body);
+  // True once the cache file holds the body.
+  bool ReceiveDataCB(std::string_view body);
   void CloseFile(bool flush);
   void ReportFileError(std::string_view step, const std::string& message) const;
 

@@ -44,6 +44,27 @@ TEST_F(EventsTest, APressThatMovesPastTheThresholdDragsAndDrops) {
   EXPECT_EQ(Heard(), "source.exit target.enter source.drag source.up target.drop source.end");
 }
 
+TEST_F(EventsTest, CanvasesMeetThePointerByTheirSortingOrderAndThenTheLatestFirst) {
+  const auto canvas = [](const char* name, int order) {
+    SceneObject& root = SceneObject::Create(name);
+    root.AddComponent<Canvas>().sortingOrder = order;
+    root.AddComponent<GraphicRaycaster>();
+    return &root.transform();
+  };
+  const std::pair<const char*, Transform*> boxes[] = {{"zero", &CanvasRect()},
+                                                      {"first", canvas("one", 1)},
+                                                      {"below", canvas("minus", -1)},
+                                                      {"second", canvas("two", 1)},
+                                                      {"also zero", canvas("another zero", 0)}};
+  Step();  // The canvases fit the screen.
+  for (const auto& [name, parent] : boxes) Box(name, {0, 0, 100, 100}, parent);
+  PointerEventData data;
+  data.position = {50, 50};
+  std::vector<std::string> order;
+  for (const RaycastResult& hit : EventSystem::current()->RaycastAll(data)) order.push_back(hit.sceneObject->name);
+  EXPECT_EQ(order, (std::vector<std::string>{"second", "first", "also zero", "zero", "below"}));
+}
+
 // Refuses the left half of its rectangle.
 struct RightHalfOnly final : Component, RaycastFilter {
   bool IsRaycastLocationValid(Vector2 point) const override {

@@ -164,15 +164,24 @@ TEST_F(BundleDownloadTest, WithoutACrcAnyBytesPassButAFailedWriteDoesNot) {
   EXPECT_EQ(base::ReadFile(*empty->CachePath), "");
   EXPECT_EQ(Arrivals("/bundles/empty"), 1);
 
-  // The disk is full for the first attempt.
-  const std::string cache = FilePathUtils::GetTemporaryCachePath("full.assetbundle");
-  FilePathUtils::CheckFileAndCreateDirWhenNeeded(cache);
-  fs::create_symlink("/dev/full", cache + ".new");
-  const auto full = Download("/bundles/corrupt", 0, "full.assetbundle");
-  ASSERT_TRUE(StepUntil([&] { return full->IsDone(); }));
-  EXPECT_TRUE(full->Success());
-  EXPECT_EQ(Arrivals("/bundles/corrupt"), 3);
-  EXPECT_EQ(base::ReadFile(cache), kBundle.substr(1) + "x");
+  // The disk is full for the first attempt, which fails even when the bytes that arrived were right.
+  const struct {
+    std::string path;
+    uint32_t crc;
+    std::string saved;
+  } cases[] = {{"/bundles/corrupt", 0, kBundle.substr(1) + "x"}, {"/bundles/good", base::Crc32(kBundle), kBundle}};
+  for (const auto& [path, crc, saved] : cases) {
+    const int before = Arrivals(path);
+    const std::string cache = FilePathUtils::GetTemporaryCachePath("full.assetbundle");
+    FilePathUtils::CheckFileAndCreateDirWhenNeeded(cache);
+    fs::create_symlink("/dev/full", cache + ".new");
+    const auto full = Download(path, crc, "full.assetbundle");
+    ASSERT_TRUE(StepUntil([&] { return full->IsDone(); })) << path;
+    EXPECT_TRUE(full->Success()) << path;
+    EXPECT_EQ(Arrivals(path) - before, 2) << path;
+    EXPECT_EQ(base::ReadFile(cache), saved) << path;
+    full->Dispose();
+  }
 }
 
 TEST_F(BundleDownloadTest, ABundleNameFromOutsideIsNeverDownloaded) {

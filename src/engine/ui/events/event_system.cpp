@@ -1,7 +1,5 @@
 #include "engine/ui/events/event_system.h"
 
-#include <algorithm>
-
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/pointer_input_module.h"
@@ -16,17 +14,23 @@ EventSystem* EventSystem::current() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& data) const {
   std::vector<RaycastResult> hits;
-  UISystem& system = Slot<UISystem>();
-  std::vector<Canvas*> canvases = system.RootCanvases();
-  std::ranges::reverse(canvases);
-  const std::vector<GraphicRaycaster*> raycasters = system.raycasters();
-  for (Canvas* canvas : canvases) {
-    for (GraphicRaycaster* raycaster : raycasters) {
-      if (raycaster->isRunning() && Canvas::RootOf(raycaster->transform()) == canvas) raycaster->Raycast(data, hits);
+  RaycastAll(data, hits);
+  return hits;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& hits) const {
+  hits.clear();
+  const UISystem& system = Slot<UISystem>();
+  system.RootCanvases(_canvases);
+  const std::vector<Handle<GraphicRaycaster>>& raycasters = system.raycasters();
+  for (auto canvas = _canvases.rbegin(); canvas != _canvases.rend(); ++canvas) {
+    for (const Handle<GraphicRaycaster>& raycaster : raycasters) {
+      if (raycaster && raycaster->isRunning() && Canvas::RootOf(raycaster->transform()) == *canvas) {
+        raycaster->Raycast(data, hits);
+      }
     }
   }
   for (size_t index = 0; index < hits.size(); ++index) hits[index].index = static_cast<int>(index);
-  return hits;
 }
 
 bool EventSystem::IsPointerOverSceneObject() const {

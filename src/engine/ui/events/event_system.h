@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Canvas;
+
 class EventSystem final : public Component {
  public:
   static EventSystem* current();
@@ -16,6 +18,8 @@ class EventSystem final : public Component {
   // Every hit of every raycaster, the topmost first: canvases by their drawing order, and within one canvas the
   // graphics drawn last first.
   std::vector<RaycastResult> RaycastAll(const PointerEventData& data) const;
+  // The same into a list that the caller keeps, so that a frame need not allocate one.
+  void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& hits) const;
 
   // Whether the left mouse button's pointer is over anything that a raycast hits.
   bool IsPointerOverSceneObject() const;
@@ -28,6 +32,8 @@ class EventSystem final : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  mutable std::vector<Canvas*> _canvases;  // Kept from one raycast to the next.
 };
 
 }  // namespace engine

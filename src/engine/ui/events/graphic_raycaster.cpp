@@ -2,15 +2,14 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine {
 
 void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& hits) const {
   Canvas* canvas = Canvas::RootOf(transform());
   if (!canvas || !canvas->isRunning()) return;
-  const std::vector<DrawnGraphic> drawn = UISystem::Collect(*canvas, false);
-  for (auto at = drawn.rbegin(); at != drawn.rend(); ++at) {
+  UISystem::Collect(*canvas, false, _drawn);
+  for (auto at = _drawn.rbegin(); at != _drawn.rend(); ++at) {
     const Graphic& graphic = *at->graphic;
     if (!graphic.raycastTarget) continue;
     if (at->clip && !at->clip->Contains(data.position)) continue;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/events/pointer_event_data.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class GraphicRaycaster final : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  mutable std::vector<DrawnGraphic> _drawn;  // Kept from one raycast to the next.
 };
 
 }  // namespace engine

@@ -64,8 +64,9 @@ void PointerInputModule::Process() {
   data->button = PointerButton::Left;
   data->used = false;
 
-  const std::vector<RaycastResult> hits = events->RaycastAll(*data);
-  data->pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
+  events->RaycastAll(*data, _hits);
+  data->pointerCurrentRaycast = _hits.empty() ? RaycastResult() : _hits.front();
+  _hits.clear();  // Their weak references would hold on to the memory of objects destroyed later.
   SceneObject* over = data->pointerCurrentRaycast.sceneObject.get();
 
   ProcessPress(*data, source.GetMouseButtonDown(0), source.GetMouseButtonUp(0), over);

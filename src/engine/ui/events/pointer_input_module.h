@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/input/pointer_input.h"
 #include "engine/scene/component.h"
@@ -39,6 +40,7 @@ class PointerInputModule final : public Component {
   PointerInput* _override = nullptr;
   Handle<reflect::Object> _overrideLife;
   bool _overrideIsObject = false;
+  std::vector<RaycastResult> _hits;  // Kept from frame to frame, empty between them.
 };
 
 }  // namespace engine

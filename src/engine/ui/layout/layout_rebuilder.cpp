@@ -1,38 +1,40 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 
-#include <vector>
-
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/layout_element.h"
 
 namespace engine {
 namespace {
 
-template <class T>
-std::vector<T*> Running(const Transform& rect) {
-  std::vector<T*> found;
-  for (const auto& component : rect.sceneObject().components()) {
-    if (auto* match = dynamic_cast<T*>(component.get()); match && component->isRunning()) found.push_back(match);
+// The walks run in every frame and make no allocation. They go by index: a layout adds or takes away no child and no
+// component, and an index stays good even if one did.
+template <class T, class Call>
+void ForEachRunning(const Transform& rect, Call call) {
+  const std::vector<std::shared_ptr<Component>>& components = rect.sceneObject().components();
+  for (size_t index = 0; index < components.size(); ++index) {
+    Component* component = components[index].get();
+    if (auto* match = ComponentCast<T>(component); match && component->isRunning()) call(*match);
   }
-  return found;
 }
 
 void Gather(Transform& rect, int axis) {
   if (!rect.sceneObject().activeInHierarchy()) return;
-  for (Transform* child : std::vector(rect.children())) Gather(*child, axis);
-  for (LayoutInput* input : Running<LayoutInput>(rect)) {
-    axis == 0 ? input->CalculateLayoutInputHorizontal() : input->CalculateLayoutInputVertical();
-  }
+  for (size_t index = 0; index < rect.children().size(); ++index) Gather(*rect.children()[index], axis);
+  ForEachRunning<LayoutInput>(rect, [axis](LayoutInput& input) {
+    axis == 0 ? input.CalculateLayoutInputHorizontal() : input.CalculateLayoutInputVertical();
+  });
 }
 
 void Control(Transform& rect, int axis) {
   if (!rect.sceneObject().activeInHierarchy()) return;
-  std::vector<LayoutController*> controllers = Running<LayoutController>(rect);
-  std::ranges::stable_partition(controllers, &LayoutController::controlsOwnRect);
-  for (LayoutController* controller : controllers) {
-    axis == 0 ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical();
+  for (const bool ownRect : {true, false}) {
+    ForEachRunning<LayoutController>(rect, [axis, ownRect](LayoutController& controller) {
+      if (controller.controlsOwnRect() != ownRect) return;
+      axis == 0 ? controller.SetLayoutHorizontal() : controller.SetLayoutVertical();
+    });
   }
-  for (Transform* child : std::vector(rect.children())) Control(*child, axis);
+  for (size_t index = 0; index < rect.children().size(); ++index) Control(*rect.children()[index], axis);
 }
 
 }  // namespace
