@@ -37,8 +37,6 @@ class Process {
   // started.
   const rusage& usage() const { return _usage; }
 
-  int id() const { return _id; }
-
  private:
   void Reap(int options);
 
