@@ -96,10 +96,10 @@ engine::Routine FileResourceWebRequester::CoStart() {
   request->Send();
   co_await request;
   place.End();
-  OnRequestFinished();
+  OnAttemptFinished();
 }
 
-void FileResourceWebRequester::OnRequestFinished() {
+void FileResourceWebRequester::OnAttemptFinished() {
   queue()._downLoadingDict.erase(URL.value_or(""));
   _coRequest = nullptr;
   if (!_request) return;

@@ -55,7 +55,7 @@ class FileResourceWebRequester final : public WebRequestBase {
   bool IsFragment = false;
 
  private:
-  void OnRequestFinished();
+  void OnAttemptFinished();
   void OnDownloadComplete();
   void Retry();
 
