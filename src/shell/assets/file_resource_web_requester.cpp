@@ -70,10 +70,10 @@ engine::Routine FileResourceWebRequester::CoStart() {
   request->Send();
   co_await request;
   place.End();
-  OnRequestFinished(request);
+  OnAttemptFinished();
 }
 
-void FileResourceWebRequester::OnRequestFinished(std::shared_ptr<Request> /*request*/) {
+void FileResourceWebRequester::OnAttemptFinished() {
   queue()._downLoadingDict.erase(URL.value_or(""));
   _coRequest = nullptr;
   if (!_request) return;

@@ -55,7 +55,7 @@ class FileResourceWebRequester final : public WebRequestBase {
   bool IsFragment = false;
 
  private:
-  void OnRequestFinished(std::shared_ptr<engine::http::Request> request) override;
+  void OnAttemptFinished();
   void OnDownloadComplete();
   void Retry();
 

@@ -138,8 +138,12 @@ bool Localization::LoadLanguageTable(const engine::TextAsset& asset, bool merge)
     const std::string& key = (*row)[0];
     const auto [entry, added] = state.mDictionary.try_emplace(key, languages.size());
     if (!added && !merging) engine::Log::Warning("Localization key '" + key + "' is already present");
+    // An entry that came another way, from a dictionary set whole or from before the system table named other
+    // languages, may be narrower than the languages; it is widened like the others.
+    std::vector<std::string>& texts = entry->second;
+    if (texts.size() < languages.size()) texts.resize(languages.size(), texts.empty() ? std::string() : texts[0]);
     for (size_t column = 0; column < places.size() && column + 1 < static_cast<size_t>(row->size); ++column) {
-      entry->second[places[column]] = row->buffer[column + 1];
+      texts[places[column]] = row->buffer[column + 1];
     }
   }
 

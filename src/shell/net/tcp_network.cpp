@@ -4,20 +4,14 @@
 #include <random>
 
 #include "base/format.h"
+#include "shell/net/frame_splitter.h"
 #include "shell/net/stream_buffer_pool.h"
 
 namespace shell {
 namespace {
 
 constexpr std::chrono::milliseconds kConnectWait{5000};
-constexpr int kHeaderSize = 4;
 constexpr int kPoorNetworkAfter = 2;  // Heartbeats unanswered before each further one is reported.
-
-int32_t ReadBigEndian(const char* bytes) {
-  const auto* unsigned_bytes = reinterpret_cast<const uint8_t*>(bytes);
-  return static_cast<int32_t>(uint32_t{unsigned_bytes[0]} << 24 | uint32_t{unsigned_bytes[1]} << 16 |
-                              uint32_t{unsigned_bytes[2]} << 8 | uint32_t{unsigned_bytes[3]});
-}
 
 const SocketAddress& PickAtRandom(const std::vector<SocketAddress>& addresses) {
   thread_local std::mt19937 random(std::random_device{}());
@@ -113,26 +107,18 @@ void RkTcpNetwork::OnMsgRead() {
   }
 
   char* const buffer = receiveStreamBuffer->GetBuffer()->data();
-  int position = 0;
-  std::optional<int32_t> negative;
-  // Lengths are compared in 64 bits: a header near the largest length must not wrap around.
-  while (bufferCurLen - position >= kHeaderSize) {
-    const int32_t length = ReadBigEndian(buffer + position);
-    if (length < 0) {
-      negative = length;
-      break;
-    }
-    if (int64_t{bufferCurLen} - position - kHeaderSize < length) break;
-    if (length > 0) TakeBody(position + kHeaderSize, length, key);  // A frame of length 0 carries nothing.
-    position += kHeaderSize + length;
-  }
+  const FrameSplit split = SplitFrames({buffer, static_cast<size_t>(bufferCurLen)}, [&](size_t start, size_t length) {
+    TakeBody(static_cast<int>(start), static_cast<int>(length), key);
+  });
 
   // What was taken leaves the buffer at once, so that no body is queued twice.
-  if (position > 0) {
-    bufferCurLen -= position;
-    std::memmove(buffer, buffer + position, bufferCurLen);
+  if (split.used > 0) {
+    bufferCurLen -= static_cast<int>(split.used);
+    std::memmove(buffer, buffer + split.used, bufferCurLen);
   }
-  if (negative) throw base::Error(base::Format("Receive from server a frame of negative length:{0}", *negative));
+  if (split.negative) {
+    throw base::Error(base::Format("Receive from server a frame of negative length:{0}", *split.negative));
+  }
 }
 
 void RkTcpNetwork::TakeBody(int start, int length, const ScrambleKey& key) {
@@ -160,7 +146,7 @@ int RkTcpNetwork::OnMsgWrite() {
     std::array<char, kMaxBytesPerPass> chunk;
     const std::span<char> piece(chunk.data(), count);
     std::memcpy(piece.data(), frame.Slice(mCurrentOffset, count).data(), count);
-    Scramble(piece, mCurrentOffset, length, kHeaderSize, mScrambleKey);
+    Scramble(piece, mCurrentOffset, length, kFrameHeaderSize, mScrambleKey);
 
     const TcpSocket::Transfer sent = socket->Send(piece);
     if (sent.error != 0) return static_cast<int>(SocketStatus::SocketWriteErrorCode);

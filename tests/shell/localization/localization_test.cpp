@@ -179,5 +179,18 @@ TEST_F(LocalizationTest, TheMultiLanguageLoaderWidensEntriesForNewLanguages) {
   EXPECT_THAT(Logged(engine::LogType::Warning), ElementsAre("Localization key 'hi' is already present"));
 }
 
+TEST_F(LocalizationTest, EntriesFromBeforeTheLanguagesChangedAreWidenedWhenMerged) {
+  // The extra table names more languages than the entries have; the merge then writes into the last of them.
+  EXPECT_TRUE(Localization::LoadLanguageTable(*Table("key,EN\nhi,Hello"), false));
+  EXPECT_TRUE(Localization::LoadCSV(*Table("key,EN,FR,DE\nhi,Hi,Salut,Hallo")));
+  EXPECT_TRUE(Localization::LoadLanguageTable(*Table("key,DE\nhi,Hallo\nnew,Neu"), true));
+  EXPECT_THAT(Localization::dictionary(), ElementsAre(testing::Pair("hi", ElementsAre("Hello", "Hello", "Hallo")),
+                                                      testing::Pair("new", ElementsAre("", "", "Neu"))));
+
+  Localization::SetDictionary(Localization::Dictionary{{"set", {}}});
+  EXPECT_TRUE(Localization::LoadLanguageTable(*Table("key,FR\nset,Posé"), true));
+  EXPECT_THAT(Localization::dictionary(), ElementsAre(testing::Pair("set", ElementsAre("", "Posé", ""))));
+}
+
 }  // namespace
 }  // namespace shell
