@@ -170,11 +170,13 @@ void WriteType(std::ostream& out, const Type& type) {
     std::vector<Type::Enumerator> enumerators = type.enumerators;
     std::ranges::stable_sort(enumerators, {}, &Type::Enumerator::value);
     std::vector<std::string> lines;
+    lines.reserve(enumerators.size());
     for (const auto& [name, value] : enumerators) lines.push_back("- " + Code(name) + " = " + std::to_string(value));
     return Section(out, "Values:", lines);
   }
 
   std::vector<std::string> lines;
+  lines.reserve(type.constructors.size());
   for (const Method& constructor : type.constructors) {
     lines.push_back(WithDoc("- " + Code(type.name + ParameterList(constructor)), constructor.doc));
   }
