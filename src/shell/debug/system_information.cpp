@@ -74,7 +74,7 @@ std::string SystemInformation::GetSystemInformation() {
   report.Value("Device Model:       {0}", device.model);
   report.Value("Device UID:         {0}", device.id);
   report.Value("ADID:               {0}", facade.GetAdid());
-  report.Line("IDFA:               ");  // The facade keeps no advertising id of iOS in this build.
+  report.Value("IDFA:               {0}", facade.GetIdfa());
   report.Value("CPU Type:           {0}", device.processorType);
   report.Value("CPU Count:          {0}", device.processorCount);
   report.Line();

@@ -55,7 +55,7 @@ std::string ReporterSplunk::GetSplunkLogInfo() {
 
 int32_t ReporterSplunk::GetAndIncrementSplunkCounter() {
   const int32_t number = _logCounter;
-  _logCounter = number + 1 >= COUNTER_OVERFLOW_THRESHOLD ? SPLUNK_COUNTER_START : number + 1;
+  _logCounter = number >= COUNTER_OVERFLOW_THRESHOLD - 1 ? SPLUNK_COUNTER_START : number + 1;
   return number;
 }
 

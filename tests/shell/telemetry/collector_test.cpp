@@ -60,6 +60,12 @@ TEST_F(CollectorTest, RecordNumbersStartAgainBelowTheLimitAndEachOutputCountsIts
   std::vector<std::string> cloud;
   for (const auto& entry : Entries()) cloud.push_back(entry.at("cnt"));
   EXPECT_THAT(cloud, ElementsAre("10000", "10001", "2147473646"));
+
+  // A number that a script set at the very top still starts again, without passing the top.
+  Lua(R"(
+    telemetry._reporterSplunk._logCounter = 2147483647
+    telemetry:SendSplunkLoginRecord(1, "")
+    expect(telemetry._reporterSplunk._logCounter, 10000))");
 }
 
 TEST_F(CollectorTest, KeyValueTextBecomesJsonMembers) {
