@@ -87,8 +87,9 @@ bool RkTcpNetwork::DoConnect() {
       mClientSocket = socket;
     }
     socket->Connect(address, kConnectWait);
-    OnConnected();
+    // Before the status says connected: a frame that a script sends as soon as it does must not be cleared away.
     ResetSendState();
+    OnConnected();
     return true;
   } catch (const std::exception&) {
     if (socket) socket->Close();
