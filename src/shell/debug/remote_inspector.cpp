@@ -138,7 +138,7 @@ bool RemoteInspector::Admit(const httplib::Request& request, httplib::Response& 
   return true;
 }
 
-std::optional<std::string> RemoteInspector::OnMainThread(std::function<std::string()> work) {
+std::optional<std::string> RemoteInspector::AskMainThread(std::function<std::string()> work) {
   struct Result {
     bool started = false;
     bool abandoned = false;  // The request has answered that the app did not: the work must not run any more.
@@ -184,13 +184,13 @@ void RemoteInspector::AddRoutes() {
 
   _server->Get("/", [this, busy](const Request& request, Response& response) {
     if (!Admit(request, response, true)) return;
-    const std::optional<std::string> page = OnMainThread(&InspectorPage);
+    const std::optional<std::string> page = AskMainThread(&InspectorPage);
     page ? response.set_content(*page, "text/html; charset=utf-8") : busy(response);
   });
 
   _server->Get("/api/scene", [this, busy](const Request& request, Response& response) {
     if (!Admit(request, response, false)) return;
-    const std::optional<std::string> tree = OnMainThread(&SceneTreeJson);
+    const std::optional<std::string> tree = AskMainThread(&SceneTreeJson);
     tree ? response.set_content(*tree, "application/json") : busy(response);
   });
 
@@ -210,7 +210,7 @@ void RemoteInspector::AddRoutes() {
       std::string text;
     };
     const auto outcome = std::make_shared<Outcome>();
-    const std::optional<std::string> answer = OnMainThread([alias, arguments, outcome] {
+    const std::optional<std::string> answer = AskMainThread([alias, arguments, outcome] {
       const InspectorCommand* command = InspectorCommands::Instance().Find(alias);
       if (!command) {
         outcome->status = 404;

@@ -64,7 +64,7 @@ class RemoteInspector final : public engine::Component {
   bool Admit(const httplib::Request& request, httplib::Response& response, bool page) const;
   // Runs `work` on the main thread and answers its result; nothing, and the work never runs, when the inspector stops
   // or the wait runs out before the main thread takes it up.
-  std::optional<std::string> OnMainThread(std::function<std::string()> work);
+  std::optional<std::string> AskMainThread(std::function<std::string()> work);
 
   std::unique_ptr<httplib::Server> _server;
   std::thread _listener;

@@ -13,7 +13,7 @@ void CSNotifyManager::Init() {
   engine::Slot<Statics>()._mainThreadId = std::this_thread::get_id();
 }
 
-bool CSNotifyManager::OnMainThread() {
+bool CSNotifyManager::IsMainThread() {
   const std::optional<std::thread::id>& mainThread = engine::Slot<Statics>()._mainThreadId;
   return mainThread ? *mainThread == std::this_thread::get_id() : engine::MainThread::IsCurrent();
 }
@@ -40,7 +40,7 @@ void CSNotifyManager::NotifyLua(int32_t notiId, const std::optional<std::string>
     Logger::LogError("[CSNotifyManager] 通知失败：notiId无效，notiId={0}", id);
     return;
   }
-  if (!OnMainThread()) return;
+  if (!IsMainThread()) return;
   LuaCallback callback;
   {
     const std::lock_guard lock(_lockObject);

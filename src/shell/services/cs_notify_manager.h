@@ -38,7 +38,7 @@ class CSNotifyManager final : public Singleton<CSNotifyManager> {
     std::optional<std::thread::id> _mainThreadId;
   };
 
-  static bool OnMainThread();
+  static bool IsMainThread();
 
   std::mutex _lockObject;
   LuaCallback _luaCallback;

@@ -14,7 +14,7 @@ namespace {
 platform::PushMessages& Sdk() { return platform::Service<platform::PushMessages>(); }
 
 // Runs `work` on the main thread, now when already there, unless the intake has ended by then.
-void OnMainThread(const std::weak_ptr<reflect::Object>& intake, std::function<void(PushIntake&)> work) {
+void RunForIntake(const std::weak_ptr<reflect::Object>& intake, std::function<void(PushIntake&)> work) {
   const auto run = [intake, work = std::move(work)] {
     if (const auto alive = intake.lock()) work(static_cast<PushIntake&>(*alive));
   };
@@ -33,10 +33,10 @@ void PushIntake::RegisterFCMListener() {
   UnRegisterFCMListener();
   Sdk().SetAutoInitEnabled(true);
   _tokenListener = Sdk().tokenReceived.Add([weak = weak_from_this()](const std::string& token) {
-    OnMainThread(weak, [token](PushIntake& intake) { intake.OnTokenReceived(token); });
+    RunForIntake(weak, [token](PushIntake& intake) { intake.OnTokenReceived(token); });
   });
   _messageListener = Sdk().messageReceived.Add([weak = weak_from_this()](const platform::PushMessage& message) {
-    OnMainThread(weak, [message](PushIntake& intake) { intake.OnMessageReceived(message); });
+    RunForIntake(weak, [message](PushIntake& intake) { intake.OnMessageReceived(message); });
   });
 }
 
@@ -49,7 +49,7 @@ void PushIntake::UnRegisterFCMListener() {
 
 void PushIntake::RequestToken() {
   Sdk().GetToken([weak = weak_from_this()](const std::string& token) {
-    OnMainThread(weak, [token](PushIntake& intake) { intake.OnTokenReceived(token); });
+    RunForIntake(weak, [token](PushIntake& intake) { intake.OnTokenReceived(token); });
   });
 }
 
