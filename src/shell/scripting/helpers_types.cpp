@@ -173,15 +173,16 @@ void DescribeWriters(reflect::Registry& types) {
   const auto charsPart = [](BinaryWriter& writer, const std::vector<int32_t>& characters, int64_t index,
                             int64_t count) { W::WriteChars(writer, characters, index, count); };
 
-  // Both as static functions of the writer and as its methods.
+  // Both as static functions of the writer and as its methods; `kPart` marks the forms that take a part of the value.
+  constexpr bool kPart = true;
   const auto describe = [&](auto builder, auto add) {
     add(builder, "WriteBool", &W::WriteBool);
     add(builder, "WriteByte", &W::WriteByte);
     add(builder, "WriteSbyte", &W::WriteSbyte);
-    add(builder, "WriteBuffer", bufferPart);
+    add(builder, "WriteBuffer", bufferPart, kPart);
     add(builder, "WriteBuffer", buffer);
     add(builder, "WriteChar", &W::WriteChar);
-    add(builder, "WriteChars", charsPart);
+    add(builder, "WriteChars", charsPart, kPart);
     add(builder, "WriteChars", chars);
     add(builder, "WriteDouble", &W::WriteDouble);
     add(builder, "WriteDecimal", &W::WriteDecimal);
@@ -194,11 +195,13 @@ void DescribeWriters(reflect::Registry& types) {
     add(builder, "WriteFloat", &W::WriteFloat);
     add(builder, "WriteString", &W::WriteString);
   };
-  describe(types.Static("BinaryWriterExtentions"), [](auto& builder, const char* name, auto function) {
-    builder.StaticMethod(name, function, "writer, value");
+  describe(types.Static("BinaryWriterExtentions"),
+           [](auto& builder, const char* name, auto function, bool part = false) {
+             builder.StaticMethod(name, function, part ? "writer, value, index, count" : "writer, value");
+           });
+  describe(types.Extend<BinaryWriter>(), [](auto& builder, const char* name, auto function, bool part = false) {
+    builder.Method(name, function, part ? "value, index, count" : "value");
   });
-  describe(types.Extend<BinaryWriter>(),
-           [](auto& builder, const char* name, auto function) { builder.Method(name, function, "value"); });
 }
 
 }  // namespace
