@@ -155,7 +155,11 @@ void DeviceInput::PublishChanges() {
   if (_changes.empty()) return;
   // What subscribers raise while they are called waits for the next publication.
   const std::vector<ButtonChange> changes = std::exchange(_changes, {});
-  for (const ButtonChange& change : changes) ButtonChanged.Raise(change.Device, change.Control, change.Phase);
+  // A subscriber that fails is logged; the others, and the records after it, still arrive, so that no "Up" is lost.
+  const auto failed = [](const std::exception& error) { engine::Log::Exception(error); };
+  for (const ButtonChange& change : changes) {
+    ButtonChanged.RaiseEach(failed, change.Device, change.Control, change.Phase);
+  }
 }
 
 }  // namespace shell

@@ -65,6 +65,27 @@ TEST_F(DeviceInputTest, KeysAndGamepadButtonsReachScriptsAsChanges) {
   Lua(R"(expect(Take(), {"Keyboard x Down", "Keyboard x Cancel"}); expect(input.enabled, false))");
 }
 
+TEST_F(DeviceInputTest, ASubscriberThatFailsLosesNoChangeForTheOthersNorStopsTheShutdown) {
+  Lua(R"(
+    Input.Initialize(CS.Engine.SceneObject.Find("EventSystem"))
+    input = CS.Engine.SceneObject.Find("EventSystem"):GetComponent(typeof(Input))
+    input.ButtonChanged:Add(function() error("broken handler") end)
+    input.ButtonChanged:Add(function(device, control, phase)
+      table.insert(heard, device .. " " .. control .. " " .. phase)
+    end))");
+  Step();
+  Run("Device.Key('a', true); Device.Key('b', true)");
+  Run("Device.Key('a', false)");
+  Lua(R"(expect(Take(), {"Keyboard a Down", "Keyboard b Down", "Keyboard a Up"}))");
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 3U);
+  EXPECT_THAT(errors[0], testing::HasSubstr("broken handler"));
+
+  LuaManager::inputHooks().shutdownInput();
+  Lua(R"(expect({Take(), input.enabled}, {{"Keyboard b Cancel"}, false}))");
+  EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
 TEST_F(DeviceInputTest, TheGamepadTakesThePointerOverAndClicksWithSouth) {
   Box("left", {0, 100, 100, 100});
   Box("right", {300, 100, 100, 100});
