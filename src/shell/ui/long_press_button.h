@@ -25,7 +25,7 @@ class UILongPressButton final : public engine::Button {
   void OnDestroy() override;
 
   bool _duringPress = false;
-  float _pressDuration = 0;  // Seconds held so far.
+  double _pressDuration = 0;  // Seconds held so far; a float sum of frame steps falls short of whole seconds.
   bool _isTriggerLongPress = false;
 };
 

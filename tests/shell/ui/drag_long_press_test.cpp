@@ -80,6 +80,15 @@ TEST_F(DragLongPressTest, AHeldButtonFiresItsLongPressOnceAndSwallowsTheClick) {
   Lua("button.longPressTriggerTime = 0");
   Hold(50, 50, true, 0.25);
   Lua("expect(longPresses, 2)");
+  Hold(50, 50, false, 0.25);
+
+  // At 60 frames a second the second's sixtieth frame fires, although sixty single-precision steps add up to less.
+  Lua("button.longPressTriggerTime = 1");
+  Hold(50, 50, true, 1.0 / 60);
+  Step(58, 1.0 / 60);
+  Lua("expect(longPresses, 2)");
+  Step(1, 1.0 / 60);
+  Lua("expect(longPresses, 3)");
 }
 
 }  // namespace
