@@ -46,6 +46,9 @@ void AptoidePurchaseAdapter::Dispose() {
 
 void AptoidePurchaseAdapter::InitializeAdapter(const std::string& publicKey, const std::string& inappSkus,
                                                const std::string& subsSkus, Callback callback) {
+  // The latest start of the package hears the answers from here on, even when the Android side is not asked again:
+  // it has taken the place of the start that an earlier callback belongs to.
+  _callback = std::move(callback);
   if (isInitialized) {
     Log::Warning("[AptoideAdapter] InitializeAppCoinsAdapter Failed: Re-initialization");
     return;
@@ -53,7 +56,6 @@ void AptoidePurchaseAdapter::InitializeAdapter(const std::string& publicKey, con
   Log::Info(
       base::Format("[AptoideAdapter] InitializeAppCoinsAdapter inappSkus=[{0}] subsSkus=[{1}]", inappSkus, subsSkus));
   _lastSku.clear();
-  _callback = std::move(callback);
   CallJava("Initialize", sceneObject().name, publicKey, inappSkus, subsSkus, engine::Slot<SharedValues>().DebugEnabled);
 }
 
