@@ -21,9 +21,9 @@ constexpr std::string_view kJavaFailure = "[AptoideAdapter] ";
 }  // namespace
 
 template <class... Args>
-void AptoidePurchaseAdapter::CallJava(const char* method, const Args&... args) {
-  if (!androidAdapterClass) return;
-  platform::GuardedJavaCall(kJavaFailure, [&] {
+bool AptoidePurchaseAdapter::CallJava(const char* method, const Args&... args) {
+  if (!androidAdapterClass) return false;
+  return platform::GuardedJavaCall(kJavaFailure, [&] {
     androidAdapterClass->Call(method, args...);
     return true;
   });
@@ -93,13 +93,16 @@ void AptoidePurchaseAdapter::StartPay(const char* javaMethod, const ProductDefin
   CallJava(javaMethod, product.storeSpecificId, developerPayload);
 }
 
-void AptoidePurchaseAdapter::CallConsumePurchase(const std::string& token) {
+void AptoidePurchaseAdapter::CallConsumePurchase(const std::string& token) { ConsumePurchase(token); }
+
+bool AptoidePurchaseAdapter::ConsumePurchase(const std::string& token) {
   if (!isInitialized) {
     ReportNotInitialized(_lastSku);
-    return;
+    return false;
   }
-  CallJava("ProductsStartConsume", token);
+  const bool sent = CallJava("ProductsStartConsume", token);
   _lastSku.clear();
+  return sent;
 }
 
 void AptoidePurchaseAdapter::ReportNotInitialized(const std::string& productId) {
@@ -114,7 +117,10 @@ void AptoidePurchaseAdapter::QueryAllPendingPurchase() {
 }
 
 void AptoidePurchaseAdapter::ConfirmAllPendingPurchase() {
-  for (const Purchase& purchase : std::vector(_pendingPurchases)) CallConsumePurchase(purchase.token);
+  for (const Purchase& purchase : std::vector(_pendingPurchases)) {
+    // The package did not ask for these consumes: unless it hears of them, it keeps their payments open.
+    if (ConsumePurchase(purchase.token) && _callback) _callback->OnTransactionFinished(purchase.token);
+  }
 }
 
 PurchaseFailureReason AptoidePurchaseAdapter::CheckPurchaseFailureReason(int32_t responseCode) {
