@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/system/log.h"
+#include "engine/system/main_thread.h"
 #include "engine/system/player.h"
 
 namespace desktop {
@@ -89,7 +90,13 @@ JavaValue AppCoinsBilling::Initialize(const JavaCall& call) {
       products.push_back(Product(sku));
     }
   }
-  Answer("ProductsGetResult", true, kOk, {{"products", products}});
+  // A phone's billing service looks the products up once it is ready, so their answer comes a frame after its own.
+  if (!_receiver.empty()) {
+    engine::MainThread::Post(
+        [receiver = _receiver, text = Message("ProductsGetResult", true, kOk, {{"products", products}})] {
+          SendMessageLater(receiver, "OnMsgFromPlugin", text);
+        });
+  }
   return {};
 }
 
@@ -150,9 +157,13 @@ std::optional<int> AppCoinsBilling::FailureOf(const JavaCall& call) const {
 
 void AppCoinsBilling::Answer(std::string_view msg, bool succeed, int responseCode, Json more) const {
   if (_receiver.empty()) return;
+  SendMessageLater(_receiver, "OnMsgFromPlugin", Message(msg, succeed, responseCode, std::move(more)));
+}
+
+std::string AppCoinsBilling::Message(std::string_view msg, bool succeed, int responseCode, Json more) {
   Json message = {{"msg", std::string(msg)}, {"succeed", succeed}, {"responseCode", responseCode}};
   if (more.is_object()) message.update(more);
-  SendMessageLater(_receiver, "OnMsgFromPlugin", reflect::JsonText(message));
+  return reflect::JsonText(message);
 }
 
 Json AppCoinsBilling::NewPurchase(const std::string& sku, const std::string& developerPayload) {

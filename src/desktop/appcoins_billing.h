@@ -38,6 +38,7 @@ class AppCoinsBilling {
   // A failure code for the call, when it is to fail: the one it was told, or the lost connection's.
   std::optional<int> FailureOf(const JavaCall& call) const;
   void Answer(std::string_view msg, bool succeed, int responseCode, reflect::Json more = nullptr) const;
+  static std::string Message(std::string_view msg, bool succeed, int responseCode, reflect::Json more);
   reflect::Json NewPurchase(const std::string& sku, const std::string& developerPayload);
 
   // The file of unconsumed purchases, read when first needed.

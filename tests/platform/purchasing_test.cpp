@@ -85,6 +85,28 @@ TEST_F(PurchasingTest, APaymentStaysOpenUntilConfirmedAndBlocksAnotherPurchaseOf
   EXPECT_EQ(store().asked.back(), "Purchase GOLD after a failure without a product");
 }
 
+TEST_F(PurchasingTest, APaymentThatTheStoreConsumesOnItsOwnIsClosedByItsTransaction) {
+  Start();
+  store().Offer({"GOLD"});
+  store().callback->OnPurchaseSucceeded("GOLD", "store receipt", "tx-1");
+  store().callback->OnTransactionFinished("tx-other");
+  listener->controller->InitiatePurchase(gold(), "blocked");
+  EXPECT_EQ(listener->told.back(),
+            "OnPurchaseFailed gold ExistingPurchasePending An earlier purchase of gold is still open");
+
+  store().callback->OnTransactionFinished("tx-1");
+  listener->controller->ConfirmPendingPurchase(gold());
+  EXPECT_THAT(store().asked, testing::Not(testing::Contains(testing::StartsWith("FinishTransaction"))));
+  listener->controller->InitiatePurchase(gold(), "free");
+  EXPECT_EQ(store().asked.back(), "Purchase GOLD free");
+
+  // As after a confirmation, a report of the same payment only has the store consume it again.
+  const size_t told = listener->told.size();
+  store().callback->OnPurchaseSucceeded("GOLD", "store receipt", "tx-1");
+  EXPECT_EQ(listener->told.size(), told);
+  EXPECT_EQ(store().asked.back(), "FinishTransaction GOLD tx-1");
+}
+
 TEST_F(PurchasingTest, PaymentsAndFailuresThatNameNoConfiguredProductStillReachTheListener) {
   Start();
   store().Offer({"GOLD"});

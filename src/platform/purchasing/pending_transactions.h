@@ -26,11 +26,18 @@ class PendingTransactions {
 
   // Closes the product's payment and remembers its transaction as finished.
   void Finish(const std::string& productId);
+  // The same for the payment of this transaction. One that is not open is not remembered: the app was never given it
+  // to credit.
+  void FinishTransaction(const std::string& transactionId);
   bool WasFinished(const std::string& transactionId) const { return _finished.contains(transactionId); }
 
  private:
+  using PaidMap = std::map<std::string, std::string, std::less<>>;  // Product id to transaction id.
+
+  void Close(PaidMap::iterator payment);
+
   std::set<std::string, std::less<>> _underWay;
-  std::map<std::string, std::string, std::less<>> _paid;
+  PaidMap _paid;
   std::set<std::string, std::less<>> _finished;
 };
 

@@ -29,6 +29,9 @@ class ManagerCallback final : public StoreCallback {
   void OnPurchaseFailed(const PurchaseFailureDescription& description) override {
     if (const auto manager = _manager.lock()) manager->OnPurchaseFailed(description);
   }
+  void OnTransactionFinished(const std::string& transactionId) override {
+    if (const auto manager = _manager.lock()) manager->OnTransactionFinished(transactionId);
+  }
   std::string ToString() const override { return "Purchasing.StoreCallback"; }
 
  private:

@@ -31,6 +31,7 @@ class PurchasingManager final : public StoreController, public std::enable_share
   void OnPurchaseSucceeded(const std::string& storeSpecificId, const std::string& receipt,
                            const std::string& transactionId);
   void OnPurchaseFailed(const PurchaseFailureDescription& description);
+  void OnTransactionFinished(const std::string& transactionId) { _pending.FinishTransaction(transactionId); }
 
  private:
   // A payment of a product outside the configuration still reaches the listener, as a product that cannot be bought.

@@ -21,6 +21,8 @@ class StoreCallback {
   virtual void OnPurchaseSucceeded(const std::string& storeSpecificId, const std::string& receipt,
                                    const std::string& transactionId) = 0;
   virtual void OnPurchaseFailed(const PurchaseFailureDescription& description) = 0;
+  // The store consumed the payment of `transactionId` without being asked to finish it, so it is no longer open.
+  virtual void OnTransactionFinished(const std::string& transactionId) = 0;
 
   // How the store's log lines name it.
   virtual std::string ToString() const = 0;

@@ -21,9 +21,9 @@ constexpr std::string_view kJavaFailure = "[AptoideAdapter] ";
 }  // namespace
 
 template <class... Args>
-void AptoidePurchaseAdapter::CallJava(const char* method, const Args&... args) {
-  if (!androidAdapterClass) return;
-  platform::GuardedJavaCall(kJavaFailure, [&] {
+bool AptoidePurchaseAdapter::CallJava(const char* method, const Args&... args) {
+  if (!androidAdapterClass) return false;
+  return platform::GuardedJavaCall(kJavaFailure, [&] {
     androidAdapterClass->Call(method, args...);
     return true;
   });
@@ -46,6 +46,9 @@ void AptoidePurchaseAdapter::Dispose() {
 
 void AptoidePurchaseAdapter::InitializeAdapter(const std::string& publicKey, const std::string& inappSkus,
                                                const std::string& subsSkus, Callback callback) {
+  // The latest start of the package hears the answers from here on, even when the Android side is not asked again:
+  // it has taken the place of the start that an earlier callback belongs to.
+  _callback = std::move(callback);
   if (isInitialized) {
     Log::Warning("[AptoideAdapter] InitializeAppCoinsAdapter Failed: Re-initialization");
     return;
@@ -53,7 +56,6 @@ void AptoidePurchaseAdapter::InitializeAdapter(const std::string& publicKey, con
   Log::Info(
       base::Format("[AptoideAdapter] InitializeAppCoinsAdapter inappSkus=[{0}] subsSkus=[{1}]", inappSkus, subsSkus));
   _lastSku.clear();
-  _callback = std::move(callback);
   CallJava("Initialize", sceneObject().name, publicKey, inappSkus, subsSkus, engine::Slot<SharedValues>().DebugEnabled);
 }
 
@@ -91,13 +93,16 @@ void AptoidePurchaseAdapter::StartPay(const char* javaMethod, const ProductDefin
   CallJava(javaMethod, product.storeSpecificId, developerPayload);
 }
 
-void AptoidePurchaseAdapter::CallConsumePurchase(const std::string& token) {
+void AptoidePurchaseAdapter::CallConsumePurchase(const std::string& token) { ConsumePurchase(token); }
+
+bool AptoidePurchaseAdapter::ConsumePurchase(const std::string& token) {
   if (!isInitialized) {
     ReportNotInitialized(_lastSku);
-    return;
+    return false;
   }
-  CallJava("ProductsStartConsume", token);
+  const bool sent = CallJava("ProductsStartConsume", token);
   _lastSku.clear();
+  return sent;
 }
 
 void AptoidePurchaseAdapter::ReportNotInitialized(const std::string& productId) {
@@ -112,7 +117,10 @@ void AptoidePurchaseAdapter::QueryAllPendingPurchase() {
 }
 
 void AptoidePurchaseAdapter::ConfirmAllPendingPurchase() {
-  for (const Purchase& purchase : std::vector(_pendingPurchases)) CallConsumePurchase(purchase.token);
+  for (const Purchase& purchase : std::vector(_pendingPurchases)) {
+    // The package did not ask for these consumes: unless it hears of them, it keeps their payments open.
+    if (ConsumePurchase(purchase.token) && _callback) _callback->OnTransactionFinished(purchase.token);
+  }
 }
 
 PurchaseFailureReason AptoidePurchaseAdapter::CheckPurchaseFailureReason(int32_t responseCode) {

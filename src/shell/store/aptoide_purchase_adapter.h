@@ -74,9 +74,11 @@ class AptoidePurchaseAdapter final : public MonoSingleton<AptoidePurchaseAdapter
  private:
   void StartPay(const char* javaMethod, const platform::purchasing::ProductDefinition& product,
                 const std::string& developerPayload);
-  // A call on the Java class that can fail only into the log.
+  // A call on the Java class that can fail only into the log. Answers whether it reached the Java side.
   template <class... Args>
-  void CallJava(const char* method, const Args&... args);
+  bool CallJava(const char* method, const Args&... args);
+  // Answers whether the consume reached the Java side.
+  bool ConsumePurchase(const std::string& token);
   void ReportFirstPurchase(const PurchaseData& data);
   void ReportPurchaseFailure(const PurchaseData& data);
   void ReportNotInitialized(const std::string& productId);

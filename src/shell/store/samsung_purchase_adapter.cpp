@@ -131,7 +131,10 @@ bool SamsungPurchaseAdapter::ChangeSubscriptionPlan(const std::string& oldItemID
 
 void SamsungPurchaseAdapter::ConfirmAllPendingPurchase() {
   if (!isInitialized || !_pendingPurchases) return;
-  for (const OwnedProductVo& item : std::vector(*_pendingPurchases)) ConsumePurchasedItems(item.mPurchaseId);
+  for (const OwnedProductVo& item : std::vector(*_pendingPurchases)) {
+    // The package did not ask for these consumes: unless it hears of them, it keeps their payments open.
+    if (ConsumePurchasedItems(item.mPurchaseId) && _callback) _callback->OnTransactionFinished(item.mPurchaseId);
+  }
 }
 
 PurchaseFailureReason SamsungPurchaseAdapter::CheckPurchaseFailureReason(int32_t responseCode) {

@@ -204,8 +204,16 @@ void StoreIAP::Pay(int32_t code, const std::string& sku, const std::string& text
 }
 
 void StoreIAP::Deliver(const ReceiptOutcome& outcome) const {
-  Pay(outcome.code, outcome.sku, outcome.text);
-  if (outcome.telemetry) SendPurchase(SplunkConfig::PURCHASE_PROCESS_SUCC, *outcome.telemetry);
+  const auto record = [&] {
+    if (outcome.telemetry) SendPurchase(SplunkConfig::PURCHASE_PROCESS_SUCC, *outcome.telemetry);
+  };
+  try {
+    Pay(outcome.code, outcome.sku, outcome.text);
+  } catch (...) {
+    record();  // The payment happened whatever Lua made of it; its error goes on to the package.
+    throw;
+  }
+  record();
 }
 
 void StoreIAP::RejectPayment(const std::string& id, std::string_view reason) const {

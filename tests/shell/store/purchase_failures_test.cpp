@@ -92,5 +92,23 @@ TEST_F(PurchaseFailuresTest, AFailedStartKeepsBuyingOffUntilTheStoreStartsAgain)
   EXPECT_EQ(PurchaseRecords().back(), "1000 ");
 }
 
+// The billing service answers "InitialResult" before the products; a start in between takes over the first one.
+TEST_F(PurchaseFailuresTest, AStoreStartedAgainBeforeItsProductsArriveIsStartedByThem) {
+  StartStore(R"({"coins_1"})", false);
+  ASSERT_TRUE(StepUntil("CS.Pavex.AptoidePurchaseAdapter.Instance.isInitialized"));
+  Lua(R"(
+    expect(sdk:GetLocalizedPriceById("coins_1"), nil)
+    sdk:InitializeStoreIAP(pay)
+    expect(#calls("com.appcoins.AppCoinsAdapter", "Initialize"), 1))");
+  EXPECT_THAT(Logged(engine::LogType::Warning),
+              testing::Contains("[AptoideAdapter] InitializeAppCoinsAdapter Failed: Re-initialization"));
+  ASSERT_TRUE(StepUntil("sdk:GetLocalizedPriceById('coins_1') == '$0.99'"));
+  Lua(R"(sdk:Buy("coins_1", "p"))");
+  ASSERT_TRUE(Heard(1));
+  Lua("expect({heard[1][1], heard[1][2]}, {0, 'coins_1'})");
+  ASSERT_TRUE(WaitForPurchaseRecords(3));
+  EXPECT_THAT(PurchaseRecords(), ElementsAre("1000 ", "1001 product=coins_1", testing::StartsWith("1002 ")));
+}
+
 }  // namespace
 }  // namespace shell

@@ -57,5 +57,36 @@ TEST_F(PurchaseRestartTest, AfterAKillTheNextRunsQueryDeliversTheReceiptAndOneCo
   }
 }
 
+// Consuming every pending purchase closes the payments that the query showed, so their products can be bought again.
+TEST_F(PurchaseRestartTest, ConfirmingEveryPendingPurchaseLeavesTheirProductsFreeToBuy) {
+  StartStore();
+  Lua(R"(sdk:Buy("coins_1", "order-1"); sdk:Buy("coins_2", "order-2"))");
+  ASSERT_TRUE(Heard(2));
+  Restart();
+  PumpTheQueue();
+
+  StartStore();
+  Lua("sdk:QueryAllPendingPurchase()");
+  ASSERT_TRUE(Heard(1));
+  Lua(R"(
+    expect({heard[1][1], heard[1][2]}, {0, "coins_1"})
+    local consume, pay = #calls("com.appcoins.AppCoinsAdapter", "ProductsStartConsume"), #calls("com.appcoins.AppCoinsAdapter", "ProductsStartPay")
+    sdk:ConfirmAllPendingPurchase()
+    sdk:ConfirmPendingPurchase("coins_1")
+    expect(#calls("com.appcoins.AppCoinsAdapter", "ProductsStartConsume"), consume + 2)
+    heard = {}
+    sdk:Buy("coins_1", "order-3")
+    sdk:Buy("coins_2", "order-4")
+    expect(heard, {})
+    expect(#calls("com.appcoins.AppCoinsAdapter", "ProductsStartPay"), pay + 2))");
+  ASSERT_TRUE(Heard(2));
+  Lua(R"(
+    for i, order in ipairs({"order-3", "order-4"}) do
+      expect({heard[i][1], require("pv_cjson").decode(heard[i][3]).payload}, {0, order})
+    end)");
+  EXPECT_THAT(Logged(engine::LogType::Warning),
+              testing::Contains("[Purchasing] No open payment of coins_1 to confirm"));
+}
+
 }  // namespace
 }  // namespace shell

@@ -48,5 +48,26 @@ TEST_F(PurchaseRoadTest, APaymentReachesLuaAsAReceiptAndIsConsumedOnlyOnceConfir
     expect(#calls("com.appcoins.AppCoinsAdapter", "ProductsStartPay"), 2))");
 }
 
+TEST_F(PurchaseRoadTest, AFailingPayCallbackStillLetsThePaymentsRecordGoAndLeavesThePaymentOpen) {
+  Lua(R"(
+    sdk = CS.SDKManager.Instance
+    heard = {}
+    sdk:AddProducts({"coins_1"}, 0)
+    sdk:InitializeStoreIAP(function(code, sku, text)
+      heard[#heard + 1] = {code, sku, text}
+      error("the game could not credit " .. sku)
+    end))");
+  ASSERT_TRUE(StepUntil("sdk:GetLocalizedPriceById('coins_1') ~= nil"));
+  Lua(R"(sdk:Buy("coins_1", "order-1"))");
+  ASSERT_TRUE(Heard(1));
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("the game could not credit coins_1")));
+  ASSERT_TRUE(WaitForPurchaseRecords(3));
+  EXPECT_THAT(PurchaseRecords(),
+              ElementsAre("1000 ", "1001 product=coins_1", testing::StartsWith("1002 product=coins_1,oid=DESKTOP.")));
+  Lua(R"(
+    sdk:ConfirmPendingPurchase("coins_1")
+    expect(#calls("com.appcoins.AppCoinsAdapter", "ProductsStartConsume"), 1))");
+}
+
 }  // namespace
 }  // namespace shell

@@ -106,6 +106,12 @@ TEST_F(SamsungModuleTest, OwnedItemsAreReportedOneAtATimeAndAllConsumedOnRequest
   lua().SetGlobal("gold", purchaseIds[0]);
   lua().SetGlobal("silver", purchaseIds[1]);
   Lua(R"(expect(calls(fragment, "consumePurchasedItems"), {{gold}, {silver}}))");
+
+  // Neither payment is left open: each product can be bought again, and confirming finds nothing more to consume.
+  listener->controller->ConfirmPendingPurchase(product("gold"));
+  Pay("gold", "g2");
+  Pay("silver", "s2");
+  Lua(R"(expect(#calls(fragment, "startPayment"), 4); expect(#calls(fragment, "consumePurchasedItems"), 2))");
 }
 
 TEST_F(SamsungModuleTest, UnusualAnswersAreLoggedAndReachThePackageOnlyWhenTheyCarryAPayment) {
