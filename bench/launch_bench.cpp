@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -33,8 +34,9 @@ void PackGame(const base::Path& out) {
     }
     const std::string name = base::Format("c{0}", 1000 + bundle);
     base::ReplaceFile(source / ("Content/" + name + "/data.bin"), bytes);
-    plan += R"(, {"name": "content/)" + name + R"(.assetbundle", "paths": ["Content/)" + name +
-            R"("], "neededWhileLoading": true})";
+    plan += base::Format(R"(, {{"name": "content/{0}.assetbundle", "paths": ["Content/{0}"], )"
+                         R"("neededWhileLoading": true}})",
+                         name);
   }
   base::ReplaceFile(source / "bundles.json", plan + "]}");
   base::ReplaceFile(source / "Lua2/Common/Main.lua", "");

@@ -18,7 +18,9 @@ struct Table {
     trigger.isTrigger = true;
     for (int index = 0; index < coins; ++index) {
       engine::SceneObject& coin = engine::SceneObject::Create("Coin");
-      coin.transform().SetPosition({static_cast<float>(index % 40) * 0.9F - 18, static_cast<float>(index / 40), 0});
+      const int row = index / 40;
+      const int column = index % 40;
+      coin.transform().SetPosition({static_cast<float>(column) * 0.9F - 18, static_cast<float>(row), 0});
       coin.AddComponent<engine::CircleCollider2D>();
       coin.AddComponent<engine::SphereCollider>();
     }

@@ -20,6 +20,7 @@ shell::CommonReel& MakeReel(int number, const std::vector<std::shared_ptr<engine
   shell::CommonReel& reel = object.AddComponent<shell::CommonReel>();
   reel.config.Sprites = sprites;
   std::vector<int> strip;
+  strip.reserve(20);
   for (int position = 0; position < 20; ++position) strip.push_back((position * (number + 1)) % 20);
   reel.Init(600, strip, 0, [&stops] { ++stops; });
   return reel;
@@ -29,9 +30,11 @@ void SpinningReelFrame(benchmark::State& state) {
   support::Sandbox sandbox;
   sandbox.player();
   std::vector<std::shared_ptr<engine::Sprite>> sprites;
+  sprites.reserve(20);
   for (int id = 0; id < 20; ++id) sprites.push_back(engine::Sprite::Covering(std::make_shared<engine::Texture>(2, 2)));
   int stops = 0;
   std::vector<shell::CommonReel*> reels;
+  reels.reserve(kReels);
   for (int number = 0; number < kReels; ++number) reels.push_back(&MakeReel(number, sprites, stops));
   sandbox.Step(3);
 

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t keyLength = data[1] % 8;
   if (size < 2 + keyLength) return 0;
   shell::ScrambleKey key;
-  key.step = static_cast<int8_t>(data[0]);
+  key.step = data[0] < 0x80 ? data[0] : data[0] - 0x100;  // The byte as a signed one, so that steps below 1 come too.
   if (keyLength > 0) key.bytes = std::string(reinterpret_cast<const char*>(data) + 2, keyLength);
   std::string received(reinterpret_cast<const char*>(data) + 2 + keyLength, size - 2 - keyLength);
 

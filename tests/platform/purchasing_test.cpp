@@ -4,7 +4,6 @@ namespace platform::purchasing {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class PurchasingTest : public support::PlayerTest {
  protected:

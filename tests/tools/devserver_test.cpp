@@ -210,7 +210,7 @@ TEST_F(DevServerTest, IssuesTokensThatCarryBatchesUntilTheyExpire) {
       {"Bearer " + token, "[", 400},
   };
   for (const auto& [authorization, body, status] : cases) {
-    SCOPED_TRACE(authorization + " " + body);
+    SCOPED_TRACE(base::Format("{0} {1}", authorization, body));
     EXPECT_EQ(Post(TelemetryEndpoints::kEntriesPath, authorization, body)->status, status);
   }
   clock.Advance(kLifetime - 0.5);
@@ -240,7 +240,7 @@ TEST_F(DevServerTest, TakesCollectorRecordsUnderItsTokenAndPrintsEachOnOneLine) 
       {std::string("Splunk ") + kCollectorToken, "eid=6", 400},
   };
   for (const auto& [authorization, body, status] : cases) {
-    SCOPED_TRACE(authorization + " " + body);
+    SCOPED_TRACE(base::Format("{0} {1}", authorization, body));
     EXPECT_EQ(Post(TelemetryEndpoints::kCollectorPath, authorization, body)->status, status);
   }
   EXPECT_THAT(lines(), ElementsAre("collector " + record, "collector refused (401): wrong authorization",

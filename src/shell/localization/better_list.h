@@ -104,7 +104,7 @@ class BetterList {
       changed = false;
       for (int32_t index = start; index < last; ++index) {
         T& first = buffer[static_cast<size_t>(index)];
-        T& second = buffer[static_cast<size_t>(index + 1)];
+        T& second = buffer[static_cast<size_t>(index) + 1];
         if (comparer(first, second) > 0) {
           std::swap(first, second);
           changed = true;

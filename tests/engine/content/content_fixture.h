@@ -80,7 +80,7 @@ class ContentTest : public support::PlayerTest {
   }
 
   base::Path WriteBundle(const std::string& name, Entries entries) {
-    const base::Path file = root / name;
+    base::Path file = root / name;
     base::ReplaceFile(file, Zip(entries));
     return file;
   }

@@ -100,9 +100,11 @@ std::string Catalogue() {
                     ", static = " + Boolean(property.isStatic) + ", writable = " + Boolean(bool(property.setter)) +
                     "}, ";
     }
-    list += "{name = " + Quoted(name) + ", component = " + Boolean(type->IsA(reflect::TypeOf<Component>())) +
-            ", bases = {" + bases + "}, constructors = {" + constructors + "}, methods = {" + methods +
-            "}, properties = {" + properties + "}},\n";
+    list += "{name = " + Quoted(name) + ", component = " + Boolean(type->IsA(reflect::TypeOf<Component>()));
+    list += ", bases = {" + bases;
+    list += "}, constructors = {" + constructors;
+    list += "}, methods = {" + methods;
+    list += "}, properties = {" + properties + "}},\n";
   }
   return "catalogue = {list = {" + list +
          "}, byName = {}}\n"

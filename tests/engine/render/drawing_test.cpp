@@ -1,5 +1,7 @@
 #include "engine/render/drawing.h"
 
+#include <cmath>
+
 #include "support/player_test_base.h"
 
 namespace engine {
@@ -12,7 +14,7 @@ class DrawingTest : public support::PlayerTest {
   // 0 to 255 a channel, from the bottom left, rounded to multiples of 4 so that blending may round either way.
   static std::array<int, 4> At(const Texture& picture, int x, int y) {
     const Color color = picture.GetPixel(x, y);
-    const auto channel = [](float value) { return static_cast<int>(value * 255 / 4 + 0.5F) * 4; };
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255 / 4)) * 4; };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
   }
 };

@@ -111,6 +111,7 @@ TEST_F(LayoutTest, AGridFillsItsCellsFromTheChosenCorner) {
   layout.constraintCount = 2;
   layout.startCorner = GridCorner::UpperRight;
   std::vector<Transform*> cells;
+  cells.reserve(5);
   for (int index = 0; index < 5; ++index) cells.push_back(&SceneObject::Create("cell", &grid.transform()).transform());
   Step();
   // From the grid's top left: right to left, then down.

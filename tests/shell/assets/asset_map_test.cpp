@@ -12,7 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 using AssetMapTest = support::PlayerTest;
 
 std::string BundleOf(std::string_view path) {

@@ -110,6 +110,7 @@ TEST_F(CrcListTest, ItemsCompareByTextAndSortShippedThenLoadingThenPath) {
                                     item("y", true, true), item("a", false, false)};
   std::ranges::sort(items, [](const CrcInfoItem& x, const CrcInfoItem& y) { return x.CompareTo(y) < 0; });
   std::vector<std::string> order;
+  order.reserve(items.size());
   for (const CrcInfoItem& sorted : items) order.push_back(sorted.Path);
   EXPECT_THAT(order, ElementsAre("y", "z", "a", "a", "b"));
 

@@ -27,13 +27,13 @@ class FilePathUtilsTest : public support::PlayerTest {
 
   // Lies outside every folder of the player, and must outlive whatever the helpers do.
   base::Path Precious() {
-    const base::Path file = root / "outside/precious";
+    base::Path file = root / "outside/precious";
     if (!fs::exists(file)) Write(file, "precious");
     return file;
   }
 
   static std::string Download(const std::string& name, std::string_view bytes = "bundle") {
-    const std::string cache = FilePathUtils::GetTemporaryCachePath(name);
+    std::string cache = FilePathUtils::GetTemporaryCachePath(name);
     Write(cache, bytes);
     return cache;
   }

@@ -65,7 +65,7 @@ class BundleDownloadTest : public support::PlayerTest {
 
   std::shared_ptr<FileResourceWebRequester> Download(const std::string& path, uint32_t crc = base::Crc32(kBundle),
                                                      const std::string& name = "themes/t1.assetbundle") {
-    const auto download = FileResourceWebRequester::Get();
+    auto download = FileResourceWebRequester::Get();
     download->Init(name, server.Url(path), FilePathUtils::GetTemporaryCachePath(name), crc, 0, false, 0);
     return download;
   }

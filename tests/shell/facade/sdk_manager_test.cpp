@@ -8,7 +8,6 @@ namespace shell {
 namespace {
 
 using testing::ElementsAre;
-using testing::Pair;
 using SDKManagerTest = support::PlayerTest;
 
 TEST_F(SDKManagerTest, CollectorSendsLeaveInALaterFrameWithTheCollectorsHeaders) {

@@ -17,7 +17,6 @@ using engine::SceneObject;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::SizeIs;
 
 using GameLaunchTest = ServedGameTest;
 

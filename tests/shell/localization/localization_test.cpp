@@ -11,7 +11,6 @@ namespace {
 using engine::Preferences;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class LocalizationTest : public support::PlayerTest {
  protected:

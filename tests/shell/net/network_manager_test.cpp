@@ -48,6 +48,7 @@ class NetworkManagerTest : public support::PlayerTest {
 TEST_F(NetworkManagerTest, ABurstOfBodiesIsSpreadOverFramesByTheTimeBudget) {
   TcpPeer peer = Open("c");
   std::vector<std::string> bodies;
+  bodies.reserve(1000);
   for (int index = 0; index < 1000; ++index) bodies.push_back(std::to_string(index));
   SendAndClose(peer, bodies);
   ASSERT_TRUE(StepUntil("closed.c"));

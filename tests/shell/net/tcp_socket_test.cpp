@@ -22,6 +22,7 @@ TEST(TcpSocketTest, SendingToAPeerThatIsGoneFailsWithoutASignal) {
   while (!socket.Wait(10ms).readable) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
 
   std::vector<int> errors;
+  errors.reserve(3);
   for (int attempt = 0; attempt < 3; ++attempt) errors.push_back(socket.Send("x").error);
   EXPECT_THAT(errors, testing::Contains(EPIPE)) << "which would raise SIGPIPE and end the process";
   EXPECT_FALSE(socket.Connected());

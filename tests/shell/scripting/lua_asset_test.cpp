@@ -22,7 +22,7 @@ std::string Seal(std::string_view script, std::string_view key, std::string_view
                     static_cast<int>(script.size()));
   EVP_EncryptFinal_ex(context, out + written, &last);
   EVP_CIPHER_CTX_free(context);
-  sealed.resize(static_cast<size_t>(written + last));
+  sealed.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
   return std::string(vector) + sealed;
 }
 

@@ -4,7 +4,6 @@ namespace shell {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using PurchaseFailuresTest = StoreTest;
 
 TEST_F(PurchaseFailuresTest, CancelledFailedAndUnreachablePaymentsReachLuaWithTheStoresReason) {

@@ -4,7 +4,6 @@ namespace shell {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using PurchaseMessagesTest = StoreTest;
 
 // Sends each message to the adapter as the Android side would.

@@ -3,7 +3,6 @@
 namespace shell {
 namespace {
 
-using testing::HasSubstr;
 using PurchaseRestartTest = StoreTest;
 
 // A purchase that was paid for is the player's whether or not the app lived to hear of it or to confirm it.

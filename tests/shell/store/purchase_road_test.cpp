@@ -4,7 +4,6 @@ namespace shell {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using PurchaseRoadTest = StoreTest;
 
 TEST_F(PurchaseRoadTest, APaymentReachesLuaAsAReceiptAndIsConsumedOnlyOnceConfirmed) {

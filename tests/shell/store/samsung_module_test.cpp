@@ -9,7 +9,6 @@ namespace shell {
 namespace {
 
 using namespace platform::purchasing;
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 // The Samsung module configured in the package in place of the Aptoide one, against the desktop's fragment.

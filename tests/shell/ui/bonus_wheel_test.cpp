@@ -56,14 +56,13 @@ TEST_F(BonusWheelTest, SpinsLandThePrizeAfterTheRoundsAndReportEachFrameAndTheSt
       expect({i, wheel.startAngle, wheel.targetAngle, wheel.timer}, {i, from, turn, 0})
     end)");
   for (int i = 1; i <= 4; ++i) {
-    const std::string n = std::to_string(i);
-    Lua("begin(" + n + ")");
+    Lua("n = " + std::to_string(i) + "; begin(n)");
     Frames(16);
-    Lua("expect({" + n + ", counted()}, {" + n + ", {16, 0}})");
+    Lua("expect({n, counted()}, {n, {16, 0}})");
     Frames(1);
-    Lua("expect({" + n + ", counted(), angle()}, {" + n + ", {0, 1}, cases[" + n + "][4]})");
+    Lua("expect({n, counted(), angle()}, {n, {0, 1}, cases[n][4]})");
     Frames(3);
-    Lua("expect({" + n + ", counted()}, {" + n + ", {0, 0}})");
+    Lua("expect({n, counted()}, {n, {0, 0}})");
   }
 
   // Along the curve: the eased spin is half turned after half the time. The frame that shows time t is the one after

@@ -5,9 +5,6 @@
 namespace shell {
 namespace {
 
-using engine::Rect;
-using engine::SceneObject;
-
 class DragLongPressTest : public engine::UITest {
  protected:
   // Presses or releases the device's pointer and runs one frame of `seconds`.

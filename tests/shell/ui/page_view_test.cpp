@@ -7,7 +7,6 @@
 namespace shell {
 namespace {
 
-using engine::Rect;
 using engine::SceneObject;
 using engine::Vector2;
 

@@ -6,8 +6,6 @@
 namespace shell {
 namespace {
 
-using engine::Rect;
-
 // Scripts find the overlay's material as `mask`.
 class TutorialMasksTest : public engine::UITest {
  protected:
@@ -58,10 +56,9 @@ TEST_F(SpotlightTest, ThePointerIsInsideWithinTheRadiusInReferenceUnitsFromTheSc
     cases = {{690, 1350, true}, {691, 1350, false}, {540 + 120, 1200 + 1.5 * 120, true},
              {540 + 120, 1200 + 1.5 * 120.5, false}, {540 + 120 - 30, 1200 + 150, true}, {0, 0, false}})");
   for (int i = 1; i <= 6; ++i) {
-    const std::string n = std::to_string(i);
-    Lua("CS.Desktop.Device.Pointer(cases[" + n + "][1], cases[" + n + "][2], false)");
+    Lua("n = " + std::to_string(i) + "; CS.Desktop.Device.Pointer(cases[n][1], cases[n][2], false)");
     Step();
-    Lua("expect({" + n + ", guide:DetectionRange()}, {" + n + ", cases[" + n + "][3]})");
+    Lua("expect({n, guide:DetectionRange()}, {n, cases[n][3]})");
   }
 }
 
