@@ -59,7 +59,7 @@ TEST_F(PurchaseRoadTest, AFailingPayCallbackStillLetsThePaymentsRecordGoAndLeave
   ASSERT_TRUE(StepUntil("sdk:GetLocalizedPriceById('coins_1') ~= nil"));
   Lua(R"(sdk:Buy("coins_1", "order-1"))");
   ASSERT_TRUE(Heard(1));
-  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("the game could not credit coins_1")));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the game could not credit coins_1")));
   ASSERT_TRUE(WaitForPurchaseRecords(3));
   EXPECT_THAT(PurchaseRecords(),
               ElementsAre("1000 ", "1001 product=coins_1", testing::StartsWith("1002 product=coins_1,oid=DESKTOP.")));
