@@ -1,5 +1,5 @@
 # cmake -DROOT=resources -DOUT=file.cpp -P embed_resources.cmake: writes the files below ROOT into a C++ table, each
-# under its path without the extension, for `shell::BuiltinResource`.
+# under its path, for `shell::BuiltinResources`.
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*)
 list(SORT files)
 set(entries "")
@@ -8,9 +8,8 @@ set(index 0)
 foreach(file ${files})
   file(READ ${ROOT}/${file} bytes HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${bytes}")
-  string(REGEX REPLACE "\\.[^./]*$" "" name "${file}")
   string(APPEND arrays "const char kResource${index}[] = {${bytes} 0};\n")
-  string(APPEND entries "    {\"${name}\", {kResource${index}, sizeof(kResource${index}) - 1}},\n")
+  string(APPEND entries "    {\"${file}\", {kResource${index}, sizeof(kResource${index}) - 1}},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 file(WRITE ${OUT}.new "// Made by cmake/embed_resources.cmake from the resources folder.\n#include \"shell/debug/builtin_resources.h\"\n\nnamespace shell {\nnamespace {\n\n${arrays}\n}  // namespace\n\nconst std::map<std::string_view, std::string_view>& BuiltinResources() {\n  static const std::map<std::string_view, std::string_view> kResources = {\n${entries}  };\n  return kResources;\n}\n\n}  // namespace shell\n")

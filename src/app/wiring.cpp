@@ -3,6 +3,7 @@
 #include "desktop/device.h"
 #include "engine/types.h"
 #include "reflect/registry.h"
+#include "shell/debug/builtin_resources.h"
 #include "shell/scripting/device_input_hooks.h"
 #include "shell/types.h"
 
@@ -49,6 +50,7 @@ void WirePlayer() {
   desktop::InstallDevice();
   shell::LocateFacade();
   shell::ConnectDeviceInput();
+  shell::ProvideBuiltinScripts();
 }
 
 }  // namespace app

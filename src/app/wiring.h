@@ -6,7 +6,7 @@ namespace app {
 // Adds the descriptions of every folder to the registry.
 void DescribeAllTypes();
 
-// Readies the running player: the types, and the desktop as its device.
+// Readies the running player: the types, the desktop as its device, and the hooks that join the layers.
 void WirePlayer();
 
 }  // namespace app

@@ -163,6 +163,13 @@ ClassBuilder<T> Registry::Component(std::string_view name) {
   return Class<T, Base>(name);
 }
 
+template <class T, class Base>
+ClassBuilder<T> Registry::HiddenComponent(std::string_view name) {
+  static_assert(std::derived_from<T, Base> && ObjectType<Base>);
+  TypeOf<T>().create = []() -> std::shared_ptr<Object> { return std::make_shared<T>(); };
+  return ClassBuilder<T>(NameClass(TypeOf<T>(), name, TypeOf<Base>(), typeid(T), false));
+}
+
 template <class T>
 ClassBuilder<T> Registry::Record(std::string_view name) {
   static_assert(!ObjectType<T>, "describe an Object as a class");

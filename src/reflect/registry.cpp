@@ -44,11 +44,14 @@ Type& Registry::Name(Type& type, std::string_view name) {
   return type;
 }
 
-Type& Registry::NameClass(Type& type, std::string_view name, const Type& base, const std::type_info& native) {
+Type& Registry::NameClass(Type& type, std::string_view name, const Type& base, const std::type_info& native,
+                          bool listed) {
   if (&base != &type) type.base = &base;
   _described[native] = &type;
   _nearestDescribed.clear();
-  return Name(type, name);
+  if (listed) return Name(type, name);
+  type.name = name;
+  return type;
 }
 
 Registry& Types() {

@@ -30,6 +30,11 @@ class Registry {
   template <class T, class Base = typename T::ComponentBase>
   ClassBuilder<T> Component(std::string_view name);
 
+  // A component that only the device's messages reach, on an object that native code makes: scripts, templates and
+  // the reference cannot name it. `name` is what errors call it.
+  template <class T, class Base = typename T::ComponentBase>
+  ClassBuilder<T> HiddenComponent(std::string_view name);
+
   // A plain struct. Scripts get copies, and may give a table of its fields in its place.
   template <class T>
   ClassBuilder<T> Record(std::string_view name);
@@ -53,10 +58,11 @@ class Registry {
 
  private:
   Type& Name(Type& type, std::string_view name);
-  Type& NameClass(Type& type, std::string_view name, const Type& base, const std::type_info& native);
+  Type& NameClass(Type& type, std::string_view name, const Type& base, const std::type_info& native,
+                  bool listed = true);
 
   std::set<void (*)(Registry&)> _included;
-  std::map<std::string, Type*, std::less<>> _byName;
+  std::map<std::string, Type*, std::less<>> _byName;  // Hidden components are not listed.
   std::unordered_map<std::type_index, const Type*> _described;
   mutable std::unordered_map<std::type_index, const Type*> _nearestDescribed;
 };

@@ -70,6 +70,8 @@ void Environment::AddLoader(Loader loader) { Open().loaders.push_back(std::move(
 
 void Environment::ClearLoaders() { Open().loaders.clear(); }
 
+void Environment::SetBuiltinLoader(Loader loader) { Slot<BuiltinScripts>().loader = std::move(loader); }
+
 void Environment::SetErrorHook(ErrorHook hook) { Open().errorHook = std::move(hook); }
 
 void Environment::Tick() { Open().FreeReleased(); }

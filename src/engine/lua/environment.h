@@ -33,9 +33,14 @@ class Environment final : public reflect::Object {
   reflect::Value GetGlobal(std::string_view name) const;
   void SetGlobal(std::string_view name, const reflect::Value& value);
 
-  // `require` asks the built-in modules, then the loaders in order, then the packaged folder.
+  // `require` asks the built-in modules, then the loaders in order, then the app's built-in scripts, then the
+  // packaged folder.
   void AddLoader(Loader loader);
   void ClearLoaders();
+
+  // Answers the scripts built into the app, for every environment of this player. The layer that holds the app's
+  // built-in resources sets it; unset, there are none.
+  static void SetBuiltinLoader(Loader loader);
 
   void SetErrorHook(ErrorHook hook);
 

@@ -6,6 +6,11 @@
 
 namespace engine::lua {
 
+// The player's loader of the app's built-in scripts.
+struct BuiltinScripts {
+  Environment::Loader loader;
+};
+
 // After the standard libraries and `CS`. Also sends `print` to the engine log.
 void OpenModules(lua_State* state, const base::Path& packagedFolder);
 

@@ -222,10 +222,8 @@ void DescribeNativeHelpers(reflect::Registry& types) {
       .StaticMethod("DebugInt", &iOSSDKHelper::DebugInt, "num")
       .StaticMethod("DebugBoolean", &iOSSDKHelper::DebugBoolean, "isOn");
 
-  DescribeManager<SamsungHelper>(types, "SamsungHelper", "The Samsung helper. Nothing starts it in this build.")
-      .Method("GetIsCloudEnv", &SamsungHelper::GetIsCloudEnv)
-      .Method("GetVersionCode", &SamsungHelper::GetVersionCode)
-      .Method("GetGaidToUUid", &SamsungHelper::GetGaidToUUid)
+  // Nothing in this build makes the Samsung helper, and scripts cannot: only the Java side's answers reach it.
+  types.HiddenComponent<SamsungHelper>("SamsungHelper")
       .Method("OnGetGaidFromSamsungSuccess", &SamsungHelper::OnGetGaidFromSamsungSuccess, "text")
       .Defaults("")
       .Method("OnGetGaidFromSamsungFailed", &SamsungHelper::OnGetGaidFromSamsungFailed)

@@ -1,16 +1,19 @@
 #include "shell/debug/builtin_resources.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/error.h"
 #include "engine/content/template_reader.h"
+#include "engine/lua/environment.h"
 #include "engine/system/log.h"
 #include "reflect/json.h"
 
 namespace shell {
 
 engine::SceneObject* InstantiateBuiltin(std::string_view path, engine::Transform* parent) {
-  const auto found = BuiltinResources().find(path);
+  const auto found = BuiltinResources().find(std::string(path) + ".prefab");
   if (found == BuiltinResources().end()) {
     engine::Log::Error("There is no built-in resource " + std::string(path));
     return nullptr;
@@ -29,6 +32,18 @@ engine::SceneObject* InstantiateBuiltin(std::string_view path, engine::Transform
     engine::Log::Error("The built-in resource " + std::string(path) + " cannot be made: " + failure.what());
     return nullptr;
   }
+}
+
+void ProvideBuiltinScripts(std::map<std::string_view, std::string_view> resources) {
+  engine::lua::Environment::SetBuiltinLoader([resources = std::move(resources)](std::string& name) {
+    std::string path = name;
+    std::ranges::replace(path, '.', '/');
+    path += ".lua";
+    const auto found = resources.find(path);
+    if (found == resources.end()) return std::optional<std::string>();
+    name = path;
+    return std::optional<std::string>(found->second);
+  });
 }
 
 }  // namespace shell

@@ -27,9 +27,8 @@ void DescribeUpdateCheck(reflect::Registry& types) {
       .StaticField("DynamicServerUrl", &AssetBundleUpdaterRavoCheck::DynamicServerUrl)
       .Method("StartCheck", &AssetBundleUpdaterRavoCheck::StartCheck, "relaunch");
 
-  // Scripts do not use it; the description names its object and lets it be made.
-  types.Component<AssetBundleUpdaterEditor>("AssetBundleUpdaterEditor")
-      .Doc("Loads the word tables and starts the Lua game, for development.");
+  // Scripts cannot reach it; the description names its object and lets it be made.
+  types.HiddenComponent<AssetBundleUpdaterEditor>("AssetBundleUpdaterEditor");
 
   using ConfigItem = GuideThemeModel::ConfigItem;
   types.Record<ConfigItem>("GuideThemeModel.ConfigItem")

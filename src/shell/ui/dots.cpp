@@ -1,11 +1,14 @@
 #include "shell/ui/dots.h"
 
+#include "base/error.h"
+#include "base/format.h"
 #include "engine/content/instantiate.h"
 #include "engine/system/log.h"
 
 namespace shell {
 
 void UIDots::UpdateDotCount(int count) {
+  if (count > kMostDots) throw base::Error(base::Format("a row has at most {0} dots, not {1}", kMostDots, count));
   for (auto missing = static_cast<int>(m_cellObjList.size()); missing < count; ++missing) {
     if (!CellPrefab) break;
     engine::Guarded([&] {

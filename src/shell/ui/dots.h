@@ -12,7 +12,10 @@ using engine::Handle;
 
 class UIDots final : public engine::Component {
  public:
-  // Shows `count` dots, making those that are missing.
+  // No page indicator has more; a script's slip must not make millions of objects.
+  static constexpr int kMostDots = 1024;
+
+  // Shows `count` dots, making those that are missing. Throws for more than `kMostDots`.
   void UpdateDotCount(int count);
   // An index outside the dots shown changes nothing.
   void UpdateIndex(int index);

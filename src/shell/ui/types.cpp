@@ -674,6 +674,7 @@ void DescribeListViews(reflect::Registry& types) {
       .Property("m_numOfCells", &UIDots::m_numOfCells)
       .Property("m_cellObjList", &UIDots::m_cellObjList)
       .Method("UpdateDotCount", &UIDots::UpdateDotCount, "count")
+      .Doc("At most 1024 dots.")
       .Method("UpdateIndex", &UIDots::UpdateIndex, "index");
 }
 

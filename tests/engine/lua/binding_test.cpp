@@ -185,16 +185,27 @@ TEST_F(BindingTest, ErrorsCarryTheirStackAndPassTheHook) {
   EXPECT_THAT(reported, HasSubstr("binary chunk"));
 }
 
-TEST_F(BindingTest, RequireFindsBuiltInModulesThenLoadersThenPackagedFiles) {
+TEST_F(BindingTest, RequireFindsBuiltInModulesThenLoadersThenBuiltInScriptsThenPackagedFiles) {
   base::ReplaceFile(folders.packaged / "a/shipped.lua", "return 'file'");
+  base::ReplaceFile(folders.packaged / "b/both.lua", "return 'file'");
   lua().AddLoader([](std::string& name) -> std::optional<std::string> {
     if (name == "broken") throw base::Error("cannot unpack");
-    return name == "a.shipped" || name == "absent" ? std::nullopt : std::optional("return 'loader'");
+    return name == "any" ? std::optional("return 'loader'") : std::nullopt;
+  });
+  lua::Environment::SetBuiltinLoader([](std::string& name) -> std::optional<std::string> {
+    if (name != "any" && name != "b.both" && name != "tool") return std::nullopt;
+    name = "built-in " + name;
+    return "return 'built-in'";
   });
   Lua(R"(
     expect({require("any"), (require("a.shipped"))}, {"loader", "file"})
+    expect({require("tool")}, {"built-in", "built-in tool"})
+    expect(require("b.both"), "built-in")
     fails(function() require("broken") end, "cannot unpack")
-    fails(function() require("absent") end, "module 'absent' not found")
+    for _, searched in ipairs({"module 'absent' not found", "no script 'absent' in the game's content",
+                               "no built-in script 'absent'", "absent.lua'"}) do
+      fails(function() require("absent") end, searched)
+    end
 
     expect(require("pv_cjson").decode('{"a":[5]}'), {a = {5}})
     fails(function() require("pv_cjson").decode("{") end, "Expected")

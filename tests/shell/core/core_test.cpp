@@ -7,6 +7,7 @@
 #include "shell/core/halvane_utils.h"
 #include "shell/core/logger.h"
 #include "shell/core/logger_helper.h"
+#include "shell/core/samsung_helper.h"
 #include "support/player_test_base.h"
 
 namespace shell {
@@ -163,18 +164,23 @@ TEST_F(CoreTest, AFailingJavaSideGivesNeutralAnswers) {
   Lua("helper:Init(); expect({helper:GetInternalBuildNumber(), helper:GetAndroidId()}, {'', ''})");
 }
 
-TEST_F(CoreTest, TheSamsungHelperHearsItsAnswersByMessage) {
-  Lua("helper = CS.SamsungHelper.Instance; expect(helper:GetVersionCode(), ''); helper:Startup(); "
-      "expect(helper:GetGaidToUUid(), nil)");
+TEST_F(CoreTest, OnlyTheJavaSidesAnswersReachTheSamsungHelper) {
+  Lua(R"(fails(function() return CS.SamsungHelper end, "CS.SamsungHelper is neither a class nor a namespace"))");
+  SamsungHelper& helper = SamsungHelper::Instance();
+  EXPECT_EQ(helper.sceneObject().path(), "Boot/SamsungHelper");
+  EXPECT_EQ(helper.GetVersionCode(), "");
+  helper.Startup();
+  EXPECT_EQ(helper.GetGaidToUUid(), std::nullopt);
   Step();
-  Lua("expect({#helper:GetGaidToUUid(), helper:GetVersionCode()}, {32, '17811'})");
+  EXPECT_THAT(helper.GetGaidToUUid(), testing::Optional(MatchesRegex("[0-9a-f]{32}")));
+  EXPECT_EQ(helper.GetVersionCode(), "17811");
   Lua("for _, text in ipairs({'a_b_c', 'plain'}) do CS.Desktop.Device.Send('SamsungHelper', "
       "'OnGetGaidFromSamsungSuccess', text) end");
   Step();
-  Lua("expect(helper:GetGaidToUUid(), 'b'); CS.Desktop.Device.Send('SamsungHelper', 'OnGetGaidFromSamsungFailed', "
-      "'why')");
+  EXPECT_EQ(helper.GetGaidToUUid(), "b");
+  Lua("CS.Desktop.Device.Send('SamsungHelper', 'OnGetGaidFromSamsungFailed', 'why')");
   Step();
-  Lua("expect(helper:GetGaidToUUid(), nil)");
+  EXPECT_EQ(helper.GetGaidToUUid(), std::nullopt);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "engine/system/time.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/core/logger_helper.h"
+#include "shell/debug/debugger_manager.h"
 #include "shell/facade/sdk_manager.h"
 #include "shell/launch/asset_bundle_updater.h"
 #include "shell/launch/served_game_fixture.h"
 #include "shell/net/http_network.h"
+#include "shell/services/cs_deeplink_manager.h"
+#include "shell/services/cs_mobile_game_kits.h"
 #include "shell/telemetry/splunk_manager.h"
 
 namespace shell {
@@ -23,30 +26,36 @@ using GameLaunchTest = ServedGameTest;
 TEST_F(GameLaunchTest, EachStepTakesOneFrameAndNoManagerComesBeforeItsStep) {
   Pack();
   Launch();
-  const auto exists = [] {
-    return std::vector<bool>{engine::Preferences::HasKey(AppConst::SP_APP_INSTALL_TYPE),
-                             LoggerHelper::Existing() != nullptr,
-                             SplunkManager::Existing() != nullptr,
-                             engine::Preferences::HasKey(AppConst::SP_LOCALIZATION_TIPS),
-                             SDKManager::Existing() != nullptr,
-                             AssetBundleManager::Existing() != nullptr,
-                             AssetBundleUpdater::Existing() != nullptr};
+  // What each step makes, and the step in whose frame it must first be there.
+  struct Made {
+    std::string_view what;
+    bool exists;
+    int step;
   };
-  // After each frame: the device state of step 1, the logger helper and telemetry of step 2, the language choice of
-  // step 3, the platform facade of step 4, the bundle manager of step 7.
-  const std::vector<std::vector<bool>> expected = {
-      {true, false, false, false, false, false, false}, {true, true, true, false, false, false, false},
-      {true, true, true, true, false, false, false},    {true, true, true, true, true, false, false},
-      {true, true, true, true, true, false, false},     {true, true, true, true, true, false, false},
-      {true, true, true, true, true, true, false},
+  const auto made = [] {
+    return std::vector<Made>{
+        {"install type", engine::Preferences::HasKey(AppConst::SP_APP_INSTALL_TYPE), 1},
+        {"LoggerHelper", LoggerHelper::Existing() != nullptr, 2},
+        {"DebuggerManager", DebuggerManager::Existing() != nullptr, 2},
+        {"SplunkManager", SplunkManager::Existing() != nullptr, 2},
+        {"HttpNetwork", HttpNetwork::Existing() != nullptr, 3},
+        {"language choice", engine::Preferences::HasKey(AppConst::SP_LOCALIZATION_TIPS), 3},
+        {"SDKManager", SDKManager::Existing() != nullptr, 4},
+        {"CSMobileGameKits", CSMobileGameKits::Existing() != nullptr, 5},
+        {"CSDeeplinkManager", CSDeeplinkManager::Existing() != nullptr, 6},
+        {"AssetBundleManager", AssetBundleManager::Existing() != nullptr, 7},
+        {"AssetBundleUpdater", AssetBundleUpdater::Existing() != nullptr, 8},
+    };
   };
   EXPECT_EQ(GameLaunch::LAUNCH_TS(), "");
   const auto stamp = [] { return engine::Time::UtcNow().ToString("MMdd_HHmmss"); };
   const std::string before = stamp();
-  for (size_t frame = 0; frame < expected.size(); ++frame) {
+  for (int frame = 1; frame <= 7; ++frame) {
     Step();
-    EXPECT_EQ(exists(), expected[frame]) << "after frame " << frame + 1;
-    if (frame == 0) {
+    for (const Made& manager : made()) {
+      EXPECT_EQ(manager.exists, manager.step <= frame) << manager.what << " after frame " << frame;
+    }
+    if (frame == 1) {
       EXPECT_THAT(GameLaunch::LAUNCH_TS(), testing::AnyOf(before, stamp()));
     }
   }

@@ -64,7 +64,8 @@ TEST_F(LaunchVariantsTest, TheRavoCheckStopsWithoutAServer) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Download failed: assetbundles"), HasSubstr("Download CRC failed")));
 }
 
-TEST_F(LaunchVariantsTest, TheEditorCheckLoadsTheWordsAndStartsLua) {
+TEST_F(LaunchVariantsTest, TheEditorCheckLoadsTheWordsAndStartsLuaAndScriptsCannotReachIt) {
+  Lua(R"(fails(function() return CS.AssetBundleUpdaterEditor end, "neither a class nor a namespace"))");
   AssetBundleManager& bundles = AssetBundleManager::Instance();
   bundles.StartRoutine(bundles.Initialize());
   bundles.StartRoutine(bundles.LoadLuaAssetbundle("lua2.assetbundle"));

@@ -185,9 +185,13 @@ TEST_F(PageViewTest, DotsShrinkToFitAndLightTheCurrentPage) {
     const char* step;
     const char* expected;  // Dots made, dots shown, the lit one, the row's scale.
   } kSteps[] = {
-      {"dots:UpdateDotCount(8)", "{8, 8, 1, 0.625}"}, {"dots:UpdateIndex(6)", "{8, 8, 7, 0.625}"},
-      {"dots:UpdateDotCount(3)", "{8, 3, 0, 1}"},     {"dots:UpdateIndex(3)", "{8, 3, 0, 1}"},
-      {"dots:UpdateIndex(2)", "{8, 3, 3, 1}"},        {"dots:UpdateDotCount(5)", "{8, 5, 3, 1}"},
+      {"dots:UpdateDotCount(8)", "{8, 8, 1, 0.625}"},
+      {"dots:UpdateIndex(6)", "{8, 8, 7, 0.625}"},
+      {"dots:UpdateDotCount(3)", "{8, 3, 0, 1}"},
+      {"dots:UpdateIndex(3)", "{8, 3, 0, 1}"},
+      {"dots:UpdateIndex(2)", "{8, 3, 3, 1}"},
+      {"dots:UpdateDotCount(5)", "{8, 5, 3, 1}"},
+      {"fails(function() dots:UpdateDotCount(2147483647) end, 'at most 1024 dots')", "{8, 5, 3, 1}"},
   };
   for (const auto& step : kSteps) {
     SCOPED_TRACE(step.step);
