@@ -51,7 +51,7 @@ int GridLayoutGroup::CellsThatFit(int axis, float length) const {
 }
 
 void GridLayoutGroup::SetCellsAlong(int axis) {
-  const std::vector<Transform*> children = Children();
+  const std::vector<Transform*>& children = Children();
   const int count = static_cast<int>(children.size());
   // Sizes go first; places need both axes' counts, so they are set with the vertical pass.
   if (axis == 0) {

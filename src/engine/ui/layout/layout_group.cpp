@@ -4,12 +4,12 @@
 
 namespace engine {
 
-std::vector<Transform*> LayoutGroup::Children() const {
-  std::vector<Transform*> children;
+const std::vector<Transform*>& LayoutGroup::Children() const {
+  _children.clear();
   for (Transform* child : transform().children()) {
-    if (child->sceneObject().activeInHierarchy() && !layout::IsIgnored(*child)) children.push_back(child);
+    if (child->sceneObject().activeInHierarchy() && !layout::IsIgnored(*child)) _children.push_back(child);
   }
-  return children;
+  return _children;
 }
 
 void LayoutGroup::SetLayoutInput(int axis, float min, float preferred, float flexible) {

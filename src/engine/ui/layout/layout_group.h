@@ -35,8 +35,8 @@ class LayoutGroup : public Component, public LayoutInput, public LayoutControlle
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
  protected:
-  // The children that take part, in order.
-  std::vector<Transform*> Children() const;
+  // The children that take part, in order. The list is this group's own and is refilled by the next call.
+  const std::vector<Transform*>& Children() const;
   void SetLayoutInput(int axis, float min, float preferred, float flexible);
   float TotalMin(int axis) const { return _min[axis]; }
   float TotalPreferred(int axis) const { return _preferred[axis]; }
@@ -54,6 +54,7 @@ class LayoutGroup : public Component, public LayoutInput, public LayoutControlle
   float _min[2] = {0, 0};
   float _preferred[2] = {0, 0};
   float _flexible[2] = {-1, -1};
+  mutable std::vector<Transform*> _children;  // Kept so that a frame's layout needs no memory of its own.
 };
 
 }  // namespace engine

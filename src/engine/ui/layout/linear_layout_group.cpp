@@ -24,7 +24,7 @@ void LinearLayoutGroup::CalculateAlong(int axis) {
   float min = padding;
   float preferred = padding;
   float flexible = 0;
-  const std::vector<Transform*> children = Children();
+  const std::vector<Transform*>& children = Children();
   for (const Transform* child : children) {
     const Sizes sizes = ChildSizes(*child, axis);
     if (across) {
@@ -49,7 +49,7 @@ void LinearLayoutGroup::SetChildrenAlong(int axis) {
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
   const float alignment = AlignmentOnAxis(axis);
   const bool across = _vertical != (axis == 1);
-  const std::vector<Transform*> children = Children();
+  const std::vector<Transform*>& children = Children();
   if (across) {
     const float inner = size - PaddingAlong(axis);
     for (Transform* child : children) {
